@@ -1,0 +1,150 @@
+#include "app/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Presentation.h"
+#include "game/GameComponents.h"
+
+namespace app {
+namespace fs = std::filesystem;
+
+Application::Application(AppOptions options) : options_(std::move(options)) {}
+Application::~Application() {
+    if (engine_) engine_->shutdown();
+}
+
+void Application::registerAllComponents() {
+    eng::registerPresentationComponents();
+    eng::registerPhysicsComponents();
+    game::registerGameComponents();
+}
+
+std::string Application::start() {
+    registerAllComponents();
+    eng::EngineOptions eo;
+    eo.assetsDir = options_.assetsDir.empty() ? WH_DEFAULT_ASSETS_DIR : options_.assetsDir;
+    eo.generatedDir = WH_DEFAULT_GENERATED_DIR;
+    eo.dataDir = options_.dataDir;
+    eo.headless = options_.headless;
+    eo.windowed = options_.windowed;
+    eo.seed = options_.seed;
+    eo.fixedFrameTime = 1.0 / options_.fps;
+    if (!fs::is_directory(eo.assetsDir)) return "no assets folder at " + eo.assetsDir + " (use --assets DIR)";
+    engine_ = std::make_unique<eng::Engine>(eo);
+    if (!options_.seedGiven && !options_.headless) eng::Random::seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+
+    const std::string layers = (fs::path(eo.assetsDir) / "project" / "layers.json").string();
+    if (fs::exists(layers))
+        if (std::string err = eng::Layers::load(layers); !err.empty()) return err;
+    const std::string catalogue = (fs::path(eo.assetsDir) / "scenes" / "catalogue.json").string();
+    if (std::string err = engine_->scenes().loadCatalogue(catalogue); !err.empty()) return err;
+
+    eng::installPhysics(*engine_);
+    eng::PresentationOptions po;
+    po.headless = options_.headless;
+    po.windowed = options_.windowed;
+    if (std::string err = eng::installPresentation(*engine_, po); !err.empty()) return err;
+    engine_->setRenderEnabled(!options_.headless);
+
+    std::string first = options_.scene;
+    if (!options_.sceneFile.empty()) {
+        first = fs::path(options_.sceneFile).stem().string();
+        engine_->scenes().addScene(first, fs::absolute(options_.sceneFile).string());
+    }
+    if (!engine_->scenes().loadNow(first)) return "could not open the scene \"" + first + "\" (see the log above)";
+    return {};
+}
+
+void Application::frame() {
+    double dt = engine_->options().fixedFrameTime;
+    if (!options_.headless) {
+        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+        dt = lastCounter_ < 0 ? 1.0 / 60.0 : now - lastCounter_;
+        lastCounter_ = now;
+    }
+    engine_->runFrame(dt);
+}
+
+int Application::runScript() {
+    ScriptRunner runner(*engine_, [this] { frame(); });
+    ScriptResult r = runner.runFile(options_.script);
+    if (r.exitCode == 0) std::printf("script passed: %s\n", options_.script.c_str());
+    else std::fprintf(stderr, "%s\n", r.message.c_str());
+    return r.exitCode;
+}
+
+int Application::runBench() {
+    std::vector<double> ms;
+    const double end = engine_->clock().realTime() + *options_.bench;
+    while (engine_->clock().realTime() < end && !engine_->quitRequested()) {
+        const uint64_t t0 = SDL_GetPerformanceCounter();
+        frame();
+        const uint64_t t1 = SDL_GetPerformanceCounter();
+        ms.push_back(1000.0 * static_cast<double>(t1 - t0) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    auto pct = [&](double p) { return ms[std::min(ms.size() - 1, static_cast<size_t>(p * static_cast<double>(ms.size())))]; };
+    std::printf("bench: scene %s, %zu frames, frame time ms: median %.3f, p90 %.3f, p99 %.3f, max %.3f (%s)\n",
+                engine_->scenes().activeSceneName().c_str(), ms.size(), pct(0.5), pct(0.9), pct(0.99), ms.back(),
+                options_.headless ? "headless, rendering every frame" : "window");
+    return 0;
+}
+
+int Application::run() {
+    if (!options_.script.empty()) return runScript();
+    if (options_.bench) {
+        engine_->setRenderEnabled(true);
+        return runBench();
+    }
+    const bool shotWanted = options_.screenshotAfter.has_value();
+    while (!engine_->quitRequested()) {
+        frame();
+        if (shotWanted && engine_->clock().realTime() >= *options_.screenshotAfter) {
+            bool ok = false;
+            for (auto& m : engine_->modules())
+                if ((ok = m->screenshot(options_.screenshotFile))) break;
+            if (!ok) {
+                std::fprintf(stderr, "could not write the screenshot %s\n", options_.screenshotFile.c_str());
+                return 1;
+            }
+            return 0;
+        }
+        if (options_.headless && !shotWanted && engine_->clock().realTime() > 3600) break;
+    }
+    return 0;
+}
+
+int runMain(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult p = parseCommandLine(args);
+    if (!p.options) {
+        std::fprintf(stderr, "wayhome: %s\n%s", p.error.c_str(), usage().c_str());
+        return 2;
+    }
+    if (p.options->help) {
+        std::printf("%s", usage().c_str());
+        return 0;
+    }
+    Application app(*p.options);
+    if (std::string err = app.start(); !err.empty()) {
+        std::fprintf(stderr, "wayhome: %s\n", err.c_str());
+        return 1;
+    }
+    return app.run();
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+// Puts the game together: the engine with its layers, the game's components, the scene
+// catalogue, the first scene, and the loop (window, headless, script, benchmark).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+
+    /// Builds everything and opens the first scene; "" or what went wrong.
+    std::string start();
+    /// Runs until the window closes, the script ends or the game quits; the exit code.
+    int run();
+    /// One frame: fixed real frame time headless, measured time in a window.
+    void frame();
+    eng::Engine& engine() { return *engine_; }
+
+    /// Registers every component type of the engine and the game (once per process).
+    static void registerAllComponents();
+
+private:
+    int runScript();
+    int runBench();
+    AppOptions options_;
+    std::unique_ptr<eng::Engine> engine_;
+    double lastCounter_ = -1;
+};
+
+/// The whole program: parses the command line, runs, returns the exit code.
+int runMain(int argc, char** argv);
+
+}  // namespace app

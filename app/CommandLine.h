@@ -1,0 +1,35 @@
+// The executable's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    bool windowed = false;
+    std::string scene = "MainScene";
+    std::string sceneFile;  ///< a scene file outside the catalogue, started under its file name
+    std::string dataDir;
+    std::string assetsDir;
+    std::string script;
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    double fps = 60;
+    std::optional<double> screenshotAfter;
+    std::string screenshotFile;
+    std::optional<double> bench;  ///< --bench SECONDS: measure frame times and report
+};
+
+struct ParseResult {
+    std::optional<AppOptions> options;
+    std::string error;  ///< set when the command line is wrong
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

@@ -1,0 +1,431 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/ScriptCommands.h"
+
+namespace app {
+using nlohmann::json;
+
+std::vector<std::string> tokenize(const std::string& line, std::string* error) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string tok;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    tok += line[i + 1];
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                tok += line[i++];
+            }
+            if (!closed && error) *error = "a quoted text is not closed";
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) tok += line[i++];
+        }
+        out.push_back(tok);
+    }
+    return out;
+}
+
+namespace {
+bool isNumber(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+double num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+bool isBool(const std::string& s) { return s == "true" || s == "false"; }
+
+struct Spec {
+    int minArgs, maxArgs;
+    const char* usage;
+    const char* types;  // one letter per argument: n number, i integer, b bool, s text, v value
+};
+const std::map<std::string, Spec>& builtins() {
+    static const std::map<std::string, Spec> specs = {
+        {"wait", {1, 1, "wait SECONDS", "n"}},
+        {"frames", {1, 1, "frames N", "i"}},
+        {"tap", {2, 2, "tap X Y", "nn"}},
+        {"press", {2, 2, "press X Y", "nn"}},
+        {"move", {2, 2, "move X Y", "nn"}},
+        {"release", {0, 0, "release", ""}},
+        {"tap-object", {1, 1, "tap-object NAME", "s"}},
+        {"key", {1, 1, "key NAME", "s"}},
+        {"until-scene", {1, 2, "until-scene NAME [TIMEOUT]", "sn"}},
+        {"until-log", {1, 2, "until-log TEXT [TIMEOUT]", "sn"}},
+        {"expect-scene", {1, 1, "expect-scene NAME", "s"}},
+        {"expect-store", {2, 2, "expect-store KEY VALUE|none", "sv"}},
+        {"until-store", {2, 3, "until-store KEY VALUE|none [TIMEOUT]", "svn"}},
+        {"set-store", {2, 2, "set-store KEY VALUE", "si"}},
+        {"expect-near", {4, 4, "expect-near NAME X Y TOLERANCE", "snnn"}},
+        {"until-near", {4, 5, "until-near NAME X Y TOLERANCE [TIMEOUT]", "snnnn"}},
+        {"expect-log", {1, 1, "expect-log TEXT", "s"}},
+        {"expect-no-log", {1, 1, "expect-no-log TEXT", "s"}},
+        {"expect-active", {2, 2, "expect-active NAME true|false", "sb"}},
+        {"until-active", {2, 3, "until-active NAME true|false [TIMEOUT]", "sbn"}},
+        {"expect-field", {4, 4, "expect-field OBJECT COMPONENT FIELD VALUE", "sssv"}},
+        {"until-field", {4, 5, "until-field OBJECT COMPONENT FIELD VALUE [TIMEOUT]", "sssvn"}},
+        {"screenshot", {1, 1, "screenshot FILE", "s"}},
+        {"dump", {0, 0, "dump", ""}},
+        {"load-delay", {1, 1, "load-delay SECONDS", "n"}},
+        {"load-scene", {1, 1, "load-scene NAME", "s"}},
+        {"echo", {0, 99, "echo TEXT...", ""}},
+    };
+    return specs;
+}
+
+// The object a script means by NAME: the first in hierarchy order, active or not.
+eng::SceneObject* findAny(eng::Engine& e, const std::string& name) {
+    if (name.find('/') != std::string::npos)
+        if (auto* o = e.world().findPath(name)) return o;
+    eng::SceneObject* found = nullptr;
+    e.world().visitAll([&](eng::SceneObject& o) {
+        if (o.name() == name && !o.isDestroyed()) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+// Reads "field", "field.length", "field[2]", "field.sub" out of a field's JSON value.
+std::optional<json> navigate(json v, const std::string& rest, std::string& err) {
+    size_t i = 0;
+    while (i < rest.size()) {
+        if (rest[i] == '.') {
+            size_t j = rest.find_first_of(".[", i + 1);
+            std::string key = rest.substr(i + 1, j == std::string::npos ? std::string::npos : j - i - 1);
+            if (key == "length" && (v.is_array() || v.is_string())) v = v.is_array() ? v.size() : v.get<std::string>().size();
+            else if (v.is_object() && v.contains(key)) v = v[key];
+            else {
+                err = "no \"" + key + "\" in " + v.dump();
+                return std::nullopt;
+            }
+            i = j == std::string::npos ? rest.size() : j;
+        } else if (rest[i] == '[') {
+            size_t j = rest.find(']', i);
+            if (j == std::string::npos) {
+                err = "missing ]";
+                return std::nullopt;
+            }
+            size_t idx = std::strtoul(rest.substr(i + 1, j - i - 1).c_str(), nullptr, 10);
+            if (!v.is_array() || idx >= v.size()) {
+                err = "no entry [" + std::to_string(idx) + "] in " + v.dump();
+                return std::nullopt;
+            }
+            v = v[idx];
+            i = j + 1;
+        } else {
+            err = "bad field path";
+            return std::nullopt;
+        }
+    }
+    return v;
+}
+
+bool sameValue(const json& actual, const json& expected) {
+    if (actual.is_number() && expected.is_number()) {
+        double a = actual.get<double>(), b = expected.get<double>();
+        return std::abs(a - b) <= 1e-4 * std::max(1.0, std::abs(b));
+    }
+    if (actual.is_array() && expected.is_array()) {
+        if (actual.size() != expected.size()) return false;
+        for (size_t i = 0; i < actual.size(); ++i)
+            if (!sameValue(actual[i], expected[i])) return false;
+        return true;
+    }
+    return actual == expected;
+}
+
+json parseExpected(const std::string& s) {
+    json j = json::parse(s, nullptr, false);
+    if (j.is_discarded()) return json(s);
+    return j;
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(eng::Engine& engine, std::function<void()> runFrame)
+    : engine_(engine), runFrame_(std::move(runFrame)) {}
+
+std::string ScriptRunner::checkArgs(const ScriptLine& l) const {
+    const auto& b = builtins();
+    auto it = b.find(l.command);
+    const int n = static_cast<int>(l.args.size());
+    if (it == b.end()) {
+        auto& ext = eng::ScriptCommands::all();
+        auto e = ext.find(l.command);
+        if (e == ext.end()) return "unknown command \"" + l.command + "\"";
+        if (n < e->second.minArgs || n > e->second.maxArgs) return "usage: " + e->second.usage;
+        return e->second.check ? e->second.check(l.args) : std::string();
+    }
+    const Spec& s = it->second;
+    if (n < s.minArgs || n > s.maxArgs) return std::string("usage: ") + s.usage;
+    for (int i = 0; i < n && s.types[i]; ++i) {
+        const std::string& a = l.args[static_cast<size_t>(i)];
+        char t = s.types[i];
+        if (t == 'n' && !isNumber(a)) return "\"" + a + "\" is not a number (usage: " + s.usage + ")";
+        if (t == 'i' && (!isNumber(a) || std::floor(num(a)) != num(a) || num(a) < 0))
+            return "\"" + a + "\" is not a whole number (usage: " + s.usage + ")";
+        if (t == 'b' && !isBool(a)) return "\"" + a + "\" is not true or false (usage: " + s.usage + ")";
+    }
+    if ((l.command == "expect-store" || l.command == "until-store") && l.args[1] != "none" &&
+        (!isNumber(l.args[1]) || std::floor(num(l.args[1])) != num(l.args[1])))
+        return "the value must be a whole number or none";
+    return {};
+}
+
+ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string& text) {
+    file_ = fileName;
+    lines_.clear();
+    std::vector<std::vector<ScriptLine>*> stack{&lines_};
+    std::vector<int> openedAt;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](int line, const std::string& what) {
+        return ScriptResult{2, file_ + ":" + std::to_string(line) + ": " + what};
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::string err;
+        auto tokens = tokenize(raw, &err);
+        if (!err.empty()) return fail(lineNo, err);
+        if (tokens.empty()) continue;
+        ScriptLine l;
+        l.line = lineNo;
+        l.command = tokens[0];
+        l.args.assign(tokens.begin() + 1, tokens.end());
+        if (l.command == "repeat") {
+            if (l.args.size() != 1 || !isNumber(l.args[0]) || num(l.args[0]) < 0 ||
+                std::floor(num(l.args[0])) != num(l.args[0]))
+                return fail(lineNo, "usage: repeat N (a whole number), then lines, then end");
+            l.repeat = static_cast<int>(num(l.args[0]));
+            stack.back()->push_back(std::move(l));
+            stack.push_back(&stack.back()->back().body);
+            openedAt.push_back(lineNo);
+            continue;
+        }
+        if (l.command == "end") {
+            if (!l.args.empty()) return fail(lineNo, "end takes nothing after it");
+            if (openedAt.empty()) return fail(lineNo, "end without repeat");
+            stack.pop_back();
+            openedAt.pop_back();
+            continue;
+        }
+        if (std::string what = checkArgs(l); !what.empty()) return fail(lineNo, what);
+        stack.back()->push_back(std::move(l));
+    }
+    if (!openedAt.empty()) return fail(openedAt.back(), "repeat without end");
+    return {0, {}};
+}
+
+ScriptResult ScriptRunner::runFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {2, path + ":0: cannot open the script"};
+    std::stringstream buf;
+    buf << in.rdbuf();
+    ScriptResult r = parse(path, buf.str());
+    if (r.exitCode != 0) return r;
+    return run();
+}
+
+ScriptResult ScriptRunner::run() {
+    int failedLine = 0;
+    if (auto err = executeBlock(lines_, failedLine))
+        return {1, file_ + ":" + std::to_string(failedLine) + ": " + *err};
+    return {0, {}};
+}
+
+std::optional<std::string> ScriptRunner::executeBlock(const std::vector<ScriptLine>& lines, int& failedLine) {
+    for (const auto& l : lines) {
+        if (l.command == "repeat") {
+            for (int i = 0; i < l.repeat; ++i)
+                if (auto err = executeBlock(l.body, failedLine)) return err;
+            continue;
+        }
+        if (auto err = execute(l)) {
+            failedLine = l.line;
+            return err;
+        }
+    }
+    return std::nullopt;
+}
+
+void ScriptRunner::frames(int n) {
+    for (int i = 0; i < n; ++i) runFrame_();
+}
+
+void ScriptRunner::tapAt(float x, float y) {
+    engine_.input().press({x, y});
+    runFrame_();
+    engine_.input().release();
+    runFrame_();
+}
+
+std::optional<std::string> ScriptRunner::until(double timeout,
+                                               const std::function<std::optional<std::string>()>& check) {
+    const double end = engine_.clock().realTime() + timeout;
+    std::optional<std::string> last = check();
+    while (last) {
+        if (engine_.clock().realTime() >= end) return *last + " (after waiting " + std::to_string(timeout) + " s)";
+        runFrame_();
+        last = check();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::execute(const ScriptLine& l) {
+    const auto& a = l.args;
+    const std::string& c = l.command;
+    auto timeoutArg = [&](size_t i) { return a.size() > i ? num(a[i]) : kDefaultTimeout; };
+    auto& world = engine_.world();
+
+    auto sceneIs = [&](const std::string& name) -> std::optional<std::string> {
+        const std::string& now = engine_.scenes().activeSceneName();
+        if (now == name) return std::nullopt;
+        return "expected scene \"" + name + "\", got \"" + now + "\"";
+    };
+    auto storeIs = [&](const std::string& key, const std::string& value) -> std::optional<std::string> {
+        auto& s = engine_.store();
+        std::string got = s.has(key) ? std::to_string(s.get(key)) : "none";
+        if (got == (value == "none" ? "none" : std::to_string(static_cast<long long>(num(value))))) return std::nullopt;
+        return "expected store \"" + key + "\" = " + value + ", got " + got;
+    };
+    auto nearIs = [&](const std::string& name, float x, float y, float tol) -> std::optional<std::string> {
+        eng::SceneObject* o = findAny(engine_, name);
+        if (!o) return "expected object \"" + name + "\" near (" + a[1] + ", " + a[2] + "), got no such object";
+        eng::Vec3 p = o->transform().position();
+        float d = std::hypot(p.x - x, p.y - y);
+        if (d <= tol) return std::nullopt;
+        return "expected \"" + name + "\" within " + a[3] + " of (" + a[1] + ", " + a[2] + "), got " + eng::toString(p);
+    };
+    auto logHas = [&](const std::string& text) -> std::optional<std::string> {
+        if (eng::Log::contains(text)) return std::nullopt;
+        return "expected a log line containing \"" + text + "\", got none";
+    };
+    auto activeIs = [&](const std::string& name, bool want) -> std::optional<std::string> {
+        eng::SceneObject* o = findAny(engine_, name);
+        bool is = o && o->activeInHierarchy();
+        if (is == want) return std::nullopt;
+        return "expected \"" + name + "\" active " + (want ? "true" : "false") + ", got " +
+               (o ? (is ? "true" : "false") : std::string("no such object"));
+    };
+    auto fieldIs = [&](const std::string& obj, const std::string& comp, const std::string& field,
+                       const std::string& value) -> std::optional<std::string> {
+        eng::SceneObject* o = findAny(engine_, obj);
+        if (!o) return "expected object \"" + obj + "\", got no such object";
+        eng::Component* cc = o->getComponentByName(comp);
+        if (!cc) return "expected a " + comp + " on \"" + obj + "\", got none";
+        size_t cut = field.find_first_of(".[");
+        std::string head = field.substr(0, cut);
+        const eng::FieldBinding* fb = cc->type() ? cc->type()->field(head) : nullptr;
+        if (!fb) return "expected a field \"" + head + "\" of " + comp + ", got none";
+        std::string err;
+        auto v = navigate(fb->write(static_cast<const void*>(cc)), cut == std::string::npos ? "" : field.substr(cut), err);
+        if (!v) return "expected " + comp + "." + field + ", got " + err;
+        json want = parseExpected(value);
+        if (sameValue(*v, want)) return std::nullopt;
+        return "expected " + obj + " " + comp + "." + field + " = " + want.dump() + ", got " + v->dump();
+    };
+
+    if (c == "wait") {
+        const double end = engine_.clock().realTime() + num(a[0]);
+        while (engine_.clock().realTime() + 1e-9 < end) runFrame_();
+    } else if (c == "frames") frames(static_cast<int>(num(a[0])));
+    else if (c == "tap") tapAt(static_cast<float>(num(a[0])), static_cast<float>(num(a[1])));
+    else if (c == "press") engine_.input().press({static_cast<float>(num(a[0])), static_cast<float>(num(a[1]))});
+    else if (c == "move") engine_.input().move({static_cast<float>(num(a[0])), static_cast<float>(num(a[1]))});
+    else if (c == "release") engine_.input().release();
+    else if (c == "tap-object") {
+        eng::SceneObject* o = findAny(engine_, a[0]);
+        if (!o || !o->activeInHierarchy()) return "expected an active object \"" + a[0] + "\" to tap, got " +
+                                                  (o ? "an inactive one" : "no such object");
+        std::optional<eng::Vec2> p;
+        for (auto& m : engine_.modules())
+            if ((p = m->screenPointOf(*o))) break;
+        if (!p) return "expected \"" + a[0] + "\" to be on screen, got no screen point (no camera or widget)";
+        tapAt(p->x, p->y);
+    } else if (c == "key") {
+        engine_.input().keyPress(a[0]);
+        runFrame_();
+        engine_.input().keyRelease(a[0]);
+        runFrame_();
+    } else if (c == "until-scene") return until(timeoutArg(1), [&] { return sceneIs(a[0]); });
+    else if (c == "expect-scene") return sceneIs(a[0]);
+    else if (c == "expect-store") return storeIs(a[0], a[1]);
+    else if (c == "until-store") return until(timeoutArg(2), [&] { return storeIs(a[0], a[1]); });
+    else if (c == "set-store") engine_.store().set(a[0], static_cast<int>(num(a[1])));
+    else if (c == "expect-near")
+        return nearIs(a[0], static_cast<float>(num(a[1])), static_cast<float>(num(a[2])), static_cast<float>(num(a[3])));
+    else if (c == "until-near")
+        return until(timeoutArg(4), [&] {
+            return nearIs(a[0], static_cast<float>(num(a[1])), static_cast<float>(num(a[2])),
+                          static_cast<float>(num(a[3])));
+        });
+    else if (c == "expect-log") return logHas(a[0]);
+    else if (c == "expect-no-log") {
+        if (eng::Log::contains(a[0])) return "expected no log line containing \"" + a[0] + "\", got one";
+    } else if (c == "until-log") return until(timeoutArg(1), [&] { return logHas(a[0]); });
+    else if (c == "expect-active") return activeIs(a[0], a[1] == "true");
+    else if (c == "until-active") return until(timeoutArg(2), [&] { return activeIs(a[0], a[1] == "true"); });
+    else if (c == "expect-field") return fieldIs(a[0], a[1], a[2], a[3]);
+    else if (c == "until-field") return until(timeoutArg(4), [&] { return fieldIs(a[0], a[1], a[2], a[3]); });
+    else if (c == "screenshot") {
+        bool ok = false;
+        const bool wasEnabled = engine_.renderEnabled();
+        for (auto& m : engine_.modules())
+            if ((ok = m->screenshot(a[0]))) break;
+        engine_.setRenderEnabled(wasEnabled);
+        if (!ok) return "expected a screenshot in " + a[0] + ", got none (no renderer, see the log)";
+    } else if (c == "dump") {
+        json d;
+        d["scene"] = engine_.scenes().activeSceneName();
+        d["clockScale"] = engine_.clock().scale();
+        d["frame"] = engine_.clock().frameCount();
+        d["gameTime"] = engine_.clock().gameTime();
+        d["realTime"] = engine_.clock().realTime();
+        d["store"] = json::object();
+        for (auto& [k, v] : engine_.store().values()) d["store"][k] = v;
+        d["log"] = json::array();
+        const auto& lines = eng::Log::lines();
+        for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i) d["log"].push_back(lines[i]);
+        std::printf("%s\n", d.dump(2).c_str());
+        std::fflush(stdout);
+    } else if (c == "load-delay") engine_.scenes().setSimulatedLoadSeconds(num(a[0]));
+    else if (c == "load-scene") engine_.scenes().loadScene(a[0]);
+    else if (c == "echo") {
+        std::string s;
+        for (auto& x : a) s += (s.empty() ? "" : " ") + x;
+        eng::Log::info("script: " + s);
+    } else {
+        auto& ext = eng::ScriptCommands::all();
+        auto it = ext.find(c);
+        if (it != ext.end()) return it->second.run(a);
+        return "unknown command " + c;
+    }
+    (void)world;
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+// The settings store: the player's integers under string keys, kept in one file in the
+// player's data directory and written atomically.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace eng {
+
+/// Integers under string keys. Changes are written (temporary file, flush, rename) at the
+/// end of each frame in which they happened and at exit. A missing file is an empty store;
+/// a corrupt one is set aside under a new name, logged, and replaced by an empty store.
+class SettingsStore {
+public:
+    SettingsStore() = default;
+    /// Opens the store in `directory` (created when missing); reads "settings.json".
+    explicit SettingsStore(std::string directory);
+    ~SettingsStore();
+
+    int get(const std::string& key, int fallback = 0) const;
+    bool has(const std::string& key) const { return values_.count(key) > 0; }
+    void set(const std::string& key, int value);
+    void remove(const std::string& key);
+    void removeAll();
+    const std::map<std::string, int>& values() const { return values_; }
+
+    /// Writes the file now if anything changed since the last write. False (logged) when
+    /// the write failed; the values stay in memory and the next flush tries again.
+    bool flush();
+    bool dirty() const { return dirty_; }
+    const std::string& path() const { return path_; }
+    /// Where a corrupt file was moved at open, or "".
+    const std::string& setAsidePath() const { return setAside_; }
+
+    /// The default data directory: $XDG_DATA_HOME/wayhome, else ~/.local/share/wayhome.
+    static std::string defaultDirectory();
+
+    /// Writes `text` to `path` atomically: a reader sees the old or the new file, never a
+    /// torn one, even if the process dies half way.
+    static bool writeAtomically(const std::string& path, const std::string& text, std::string* error = nullptr);
+
+private:
+    void load();
+    std::string directory_, path_, setAside_;
+    std::map<std::string, int> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+// The open scene's tree of objects, plus the objects that survive scene changes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+class Engine;
+
+/// Owns every live scene object. Creation and activation hooks run at once; destroys are
+/// queued and carried out at the end of the frame.
+class World {
+public:
+    explicit World(Engine& engine) : engine_(engine) {}
+    ~World();
+    World(const World&) = delete;
+
+    /// A new empty object, active, at the root or under `parent`.
+    SceneObject& create(const std::string& name, SceneObject* parent = nullptr);
+    /// A copy of `tmpl` (and its children, with references inside the copy pointing into
+    /// the copy) at world position `pos`, under `parent` or at the root. The copy is active
+    /// when the template is active itself; its hooks run inside this call.
+    SceneObject& instantiate(const SceneObject& tmpl, Vec3 pos, SceneObject* parent = nullptr);
+    /// Queues the object (and its children) for removal at the end of the frame.
+    void destroy(SceneObject& obj);
+    /// Queues a single component for removal at the end of the frame.
+    void destroy(Component& c);
+    /// Marks the root of `obj` to survive scene changes.
+    void keepAcrossScenes(SceneObject& obj);
+
+    /// Active objects of the open scene and the surviving ones, in hierarchy order.
+    SceneObject* find(const std::string& name) const;
+    /// An object by "root/child/..." path whether active or not (roots searched in order).
+    SceneObject* findPath(const std::string& path) const;
+    SceneObject* findWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
+    /// First live component of type T on an active object, in hierarchy order.
+    template <class T>
+    T* findComponent() const {
+        T* found = nullptr;
+        visitActive([&](SceneObject& o) {
+            if (!found) found = o.getComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> out;
+        visitActive([&](SceneObject& o) {
+            for (T* c : o.getComponents<T>()) out.push_back(c);
+            return true;
+        });
+        return out;
+    }
+
+    const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+    /// Visits active objects depth-first in hierarchy order; stop by returning false.
+    void visitActive(const std::function<bool(SceneObject&)>& fn) const;
+    /// Visits every object (active or not) depth-first; stop by returning false.
+    void visitAll(const std::function<bool(SceneObject&)>& fn) const;
+    /// Live components in hierarchy order (a snapshot, safe to iterate while hooks run).
+    std::vector<std::shared_ptr<Component>> liveComponents() const;
+
+    // ---- used by the engine and the scene loader ----
+    /// Adds a fully built tree at the root and activates it (hooks run).
+    void adopt(std::shared_ptr<SceneObject> root);
+    /// Makes a detached object for a loader to fill; it joins the scene through adopt().
+    std::shared_ptr<SceneObject> makeDetached(const std::string& name);
+    /// Carries out the queued destroys (frame step 8).
+    void flushDestroys();
+    /// Removes every object not marked to survive (a scene change).
+    void clearScene();
+    /// Removes everything (engine shutdown).
+    void clearAll();
+    Engine& engine() const { return engine_; }
+
+    /// Called for each object as it leaves the world (physics drops its bodies).
+    std::vector<std::function<void(SceneObject&)>> onObjectRemoved;
+
+private:
+    friend class SceneObject;
+    void remove(SceneObject& obj);
+    void detachFromParent(SceneObject& obj, std::shared_ptr<SceneObject>& holder);
+    void activateTree(SceneObject& root);
+
+    Engine& engine_;
+    std::vector<std::shared_ptr<SceneObject>> roots_;
+    std::vector<std::weak_ptr<SceneObject>> pendingObjects_;
+    std::vector<std::weak_ptr<Component>> pendingComponents_;
+};
+
+}  // namespace eng

@@ -1,0 +1,6 @@
+#include "engine/physics/Physics.h"
+
+namespace eng {
+void registerPhysicsComponents() {}
+void installPhysics(Engine&) {}
+}  // namespace eng

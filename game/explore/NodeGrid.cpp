@@ -1,0 +1,82 @@
+#include "game/explore/NodeGrid.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+void requireUsableSize(int sizeX, int sizeY) {
+    const std::string size = std::to_string(sizeX) + " x " + std::to_string(sizeY);
+    if (sizeX < 1 || sizeY < 1)
+        throw std::invalid_argument("NodeGrid: a grid needs at least 1 x 1 cells, got " + size);
+    if (std::int64_t{sizeX} * sizeY > NodeGrid::kMaxCells)
+        throw std::invalid_argument("NodeGrid: " + size + " cells is more than the limit of " +
+                                    std::to_string(NodeGrid::kMaxCells));
+}
+
+}  // namespace
+
+NodeGrid::NodeGrid(int sizeX, int sizeY, const WalkableFn& isWalkable, const CentreFn& centreOf)
+    : sizeX_(sizeX), sizeY_(sizeY) {
+    requireUsableSize(sizeX, sizeY);
+    if (!isWalkable || !centreOf)
+        throw std::invalid_argument("NodeGrid: the walkability and centre functions are required");
+    nodes_.reserve(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY));
+    for (int x = 0; x < sizeX; ++x)
+        for (int y = 0; y < sizeY; ++y) nodes_.emplace_back(isWalkable(x, y), centreOf(x, y), x, y);
+}
+
+NodeGrid::NodeGrid(NodeGrid&& other) noexcept
+    : sizeX_(std::exchange(other.sizeX_, 0)),
+      sizeY_(std::exchange(other.sizeY_, 0)),
+      nodes_(std::move(other.nodes_)),
+      lastStamp_(other.lastStamp_) {
+    other.nodes_.clear();
+}
+
+NodeGrid& NodeGrid::operator=(NodeGrid&& other) noexcept {
+    if (this != &other) {
+        sizeX_ = std::exchange(other.sizeX_, 0);
+        sizeY_ = std::exchange(other.sizeY_, 0);
+        nodes_ = std::move(other.nodes_);
+        other.nodes_.clear();
+        lastStamp_ = other.lastStamp_;
+    }
+    return *this;
+}
+
+Node& NodeGrid::at(int x, int y) {
+    return const_cast<Node&>(static_cast<const NodeGrid&>(*this).at(x, y));
+}
+
+const Node& NodeGrid::at(int x, int y) const {
+    if (!inBounds(x, y))
+        throw std::out_of_range("NodeGrid: cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") is outside the " + std::to_string(sizeX_) + " x " +
+                                std::to_string(sizeY_) + " grid");
+    return nodes_[index(x, y)];
+}
+
+bool NodeGrid::contains(const Node* node) const {
+    // Compared as addresses, since a pointer from elsewhere may not be ordered against ours.
+    const auto address = reinterpret_cast<std::uintptr_t>(node);
+    const auto first = reinterpret_cast<std::uintptr_t>(nodes_.data());
+    const auto last = reinterpret_cast<std::uintptr_t>(nodes_.data() + nodes_.size());
+    return node != nullptr && address >= first && address < last &&
+           (address - first) % sizeof(Node) == 0;
+}
+
+std::uint32_t NodeGrid::nextSearchStamp() {
+    if (++lastStamp_ == 0) {
+        // After four billion searches the stamps come round again: forget the old ones so that
+        // no node looks as if the new search had already seen it.
+        for (Node& node : nodes_) node.search.stamp = 0;
+        lastStamp_ = 1;
+    }
+    return lastStamp_;
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+// The navigation grid's cells as a plain 2D array of Node, indexed [x][y] (columns x, rows y),
+// with the neighbour order and the 10/14 distance that every path search on it relies on.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/explore/Node.h"
+
+namespace game {
+
+class NodeGrid {
+public:
+    /// Up to eight neighbouring cells, kept in place so that an expansion allocates nothing.
+    class Neighbours {
+    public:
+        void push(Node* node) { cells_[count_++] = node; }
+        std::size_t size() const { return count_; }
+        Node* operator[](std::size_t i) const { return cells_[i]; }
+        Node* const* begin() const { return cells_.data(); }
+        Node* const* end() const { return cells_.data() + count_; }
+
+    private:
+        std::array<Node*, 8> cells_{};
+        std::size_t count_ = 0;
+    };
+
+    using WalkableFn = std::function<bool(int x, int y)>;
+    using CentreFn = std::function<eng::Vec2(int x, int y)>;
+
+    /// Largest number of cells a grid may have; far beyond any scene, it keeps a mistyped size
+    /// from asking for gigabytes.
+    static constexpr std::int64_t kMaxCells = std::int64_t{1} << 26;
+
+    /// Builds sizeX × sizeY cells, asking `isWalkable` and `centreOf` once per cell, column by
+    /// column. Throws std::invalid_argument for a size below 1 × 1 or above kMaxCells, or for
+    /// missing functions.
+    NodeGrid(int sizeX, int sizeY, const WalkableFn& isWalkable, const CentreFn& centreOf);
+
+    // Nodes point at each other through `parent`; a copy would point back into the original.
+    NodeGrid(const NodeGrid&) = delete;
+    NodeGrid& operator=(const NodeGrid&) = delete;
+    /// Moving keeps every node where it is, so parents stay valid; the moved-from grid is empty.
+    NodeGrid(NodeGrid&& other) noexcept;
+    NodeGrid& operator=(NodeGrid&& other) noexcept;
+
+    int sizeX() const { return sizeX_; }
+    int sizeY() const { return sizeY_; }
+    bool inBounds(int x, int y) const { return x >= 0 && x < sizeX_ && y >= 0 && y < sizeY_; }
+
+    /// The cell in column x, row y. Throws std::out_of_range outside the grid.
+    Node& at(int x, int y);
+    const Node& at(int x, int y) const;
+
+    /// Whether `node` is one of this grid's own cells (false for nullptr).
+    bool contains(const Node* node) const;
+
+    /// All cells in storage order (column by column), for searches that index them.
+    std::span<Node> nodes() { return nodes_; }
+    std::span<const Node> nodes() const { return nodes_; }
+
+    /// The cells around `node` in the order (-1,-1), (-1,0), (-1,+1), (0,-1), (0,+1),
+    /// (+1,-1), (+1,0), (+1,+1); cells outside the grid are left out, walkability is not tested.
+    /// Defined here so that the search loop can inline it.
+    Neighbours GetNeighbours(const Node& node) {
+        Neighbours result;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx == 0 && dy == 0) continue;
+                const int x = node.gridX + dx, y = node.gridY + dy;
+                if (inBounds(x, y)) result.push(&nodes_[index(x, y)]);
+            }
+        }
+        return result;
+    }
+
+    /// 14 per diagonal step and 10 per straight step: the step cost and the estimate alike.
+    static int GetDistance(const Node& a, const Node& b) {
+        const int dx = std::abs(a.gridX - b.gridX), dy = std::abs(a.gridY - b.gridY);
+        return dx < dy ? 14 * dx + 10 * (dy - dx) : 14 * dy + 10 * (dx - dy);
+    }
+
+    /// A stamp that no node of this grid carries yet, for a search that starts now. Kept by the
+    /// grid rather than by a searcher, so any number of searchers may share one grid.
+    std::uint32_t nextSearchStamp();
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(sizeY_) +
+               static_cast<std::size_t>(y);
+    }
+
+    int sizeX_;
+    int sizeY_;
+    std::vector<Node> nodes_;
+    std::uint32_t lastStamp_ = 0;
+};
+
+}  // namespace game

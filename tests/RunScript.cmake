@@ -1,0 +1,15 @@
+# Runs one scripted play-through with a fresh data directory.
+# The first line of the script may be "# args: ..." with extra command-line arguments.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+set(extra "")
+if(first MATCHES "^# args: (.*)$")
+  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+execute_process(
+  COMMAND ${WAYHOME} --headless --data-dir ${WORK} ${extra} --script ${SCRIPT}
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "script ${SCRIPT} failed with exit code ${rc}")
+endif()
