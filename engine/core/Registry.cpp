@@ -52,6 +52,12 @@ std::shared_ptr<Component> ComponentRegistry::create(const std::string& name) co
     return c;
 }
 
+const MethodBinding* ComponentType::method(const std::string& n) const {
+    for (auto& m : methods)
+        if (m.name == n) return &m;
+    return nullptr;
+}
+
 const FieldBinding* TypeInfo::field(const std::string& n) const {
     for (auto& f : fields)
         if (f.name == n) return &f;

@@ -64,6 +64,7 @@ struct FieldBinding {
 
 /// A registered type: a component type or a plain record type.
 struct TypeInfo {
+    virtual ~TypeInfo() = default;
     std::string name;
     std::type_index type = typeid(void);
     std::vector<FieldBinding> fields;
@@ -74,7 +75,17 @@ struct TypeInfo {
     void remapObject(void* owner, const RemapTable& t) const;
 };
 
+/// An operation of a component that scene files may bind (button presses, animation
+/// events): no argument, or one int, float, bool or text argument.
+struct MethodBinding {
+    std::string name;
+    enum class Arg { None, Int, Float, Bool, Text } arg = Arg::None;
+    std::function<void(Component&, const json& argument)> invoke;
+};
+
 struct ComponentType : TypeInfo {
+    std::vector<MethodBinding> methods;
+    const MethodBinding* method(const std::string& n) const;
     std::function<std::shared_ptr<Component>()> create;
     std::function<std::shared_ptr<Component>(const Component&)> clone;
     std::function<std::string(const Component&)> validate;  // "" when fine
@@ -129,6 +140,33 @@ public:
         add(std::move(b));
         return *this;
     }
+    /// Binds an operation by name, for buttons and animation events in scene files.
+    template <class Owner>
+    TypeBuilder& method(const std::string& name, void (Owner::*fn)()) {
+        return addMethod(name, MethodBinding::Arg::None, [fn](Component& c, const json&) { (static_cast<C&>(c).*fn)(); });
+    }
+    template <class Owner>
+    TypeBuilder& method(const std::string& name, void (Owner::*fn)(int)) {
+        return addMethod(name, MethodBinding::Arg::Int,
+                         [fn](Component& c, const json& a) { (static_cast<C&>(c).*fn)(a.is_number() ? a.get<int>() : 0); });
+    }
+    template <class Owner>
+    TypeBuilder& method(const std::string& name, void (Owner::*fn)(float)) {
+        return addMethod(name, MethodBinding::Arg::Float, [fn](Component& c, const json& a) {
+            (static_cast<C&>(c).*fn)(a.is_number() ? a.get<float>() : 0.0f);
+        });
+    }
+    template <class Owner>
+    TypeBuilder& method(const std::string& name, void (Owner::*fn)(bool)) {
+        return addMethod(name, MethodBinding::Arg::Bool,
+                         [fn](Component& c, const json& a) { (static_cast<C&>(c).*fn)(a.is_boolean() && a.get<bool>()); });
+    }
+    template <class Owner>
+    TypeBuilder& method(const std::string& name, void (Owner::*fn)(std::string)) {
+        return addMethod(name, MethodBinding::Arg::Text, [fn](Component& c, const json& a) {
+            (static_cast<C&>(c).*fn)(a.is_string() ? a.get<std::string>() : std::string());
+        });
+    }
     /// Takes over the bindings of an already registered base type.
     TypeBuilder& inherits(const std::string& baseName);
     /// A check run after the fields of a scene file were read; return "" when fine.
@@ -138,6 +176,14 @@ private:
     static C& self(void* owner, bool isComponent) {
         if (isComponent) return static_cast<C&>(*static_cast<Component*>(owner));
         return *static_cast<C*>(owner);
+    }
+    TypeBuilder& addMethod(const std::string& name, MethodBinding::Arg arg,
+                           std::function<void(Component&, const json&)> invoke) {
+        auto* ct = dynamic_cast<ComponentType*>(&info_);
+        if (!ct) throw std::logic_error("methods can only be bound on component types");
+        std::erase_if(ct->methods, [&](const MethodBinding& m) { return m.name == name; });
+        ct->methods.push_back(MethodBinding{name, arg, std::move(invoke)});
+        return *this;
     }
     void add(FieldBinding b) {
         for (auto& f : info_.fields)
@@ -215,6 +261,9 @@ TypeBuilder<C>& TypeBuilder<C>::inherits(const std::string& baseName) {
     const ComponentType* base = ComponentRegistry::instance().find(baseName);
     if (!base) throw std::logic_error("base type " + baseName + " must be registered before " + info_.name);
     for (const auto& f : base->fields) add(f);
+    if (auto* ct = dynamic_cast<ComponentType*>(&info_))
+        for (const auto& m : base->methods)
+            if (!ct->method(m.name)) ct->methods.push_back(m);
     if (auto* ct = dynamic_cast<ComponentType*>(&info_); ct && base->validate && !ct->validate)
         ct->validate = base->validate;
     return *this;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -606,7 +608,8 @@ struct Chord {
 };
 
 /// One bar of accompaniment: bass on the downbeat, a harp figure on the given pattern
-/// (0 root, 1 third, 2 fifth, 3 octave, all an octave above the bass), a quiet pad.
+/// (0 root, 1 third, 2 fifth, 3 octave, an octave above the bass, the first note leaning
+/// a little), and a quiet pad an octave higher.
 struct BarStyle {
     int beatsPerBar = 4;
     double stepBeats = 1.0;
@@ -626,7 +629,7 @@ void playAccompaniment(Samples& out, std::span<const Chord> chords, double secon
         for (size_t k = 0; k < style.figure.size(); ++k) {
             std::array<int, 4> tones{c.root, c.third(), c.fifth(), c.root + 12};
             harpNotes.push_back({beat + static_cast<double>(k) * style.stepBeats, style.stepBeats,
-                                 tones[static_cast<size_t>(style.figure[k])] + 12});
+                                 tones[static_cast<size_t>(style.figure[k])], k == 0 ? 1.0 : 0.75});
         }
         for (int midi : {c.root + 12, c.third() + 12, c.fifth() + 12})
             padNotes.push_back({beat, style.beatsPerBar - 0.5, midi});
@@ -749,7 +752,7 @@ Rendered itemFound(Rng&)
     static const std::vector<Note> run{{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 81}, {4, 4, 84, 1.2}};
     playNotes(s, run, 0.075, musicBox, 0.5);
     for (int k = 0; k < 4; ++k)
-        addBell(s, 0.35 + 0.07 * k, midiToHz(96 - (k % 2) * 5), 0.12, 0.3);
+        addBell(s, 0.35 + 0.07 * k, midiToHz(96 - (k % 2) * 5), 0.2, 0.3);
     static const std::vector<Note> chord{{4, 12, 60}, {4, 12, 64}, {4, 12, 67}};
     playNotes(s, chord, 0.075, pad, 0.2);
     return {s};
@@ -977,8 +980,12 @@ Rendered birdSong1(Rng& rng)
 {
     constexpr double loop = 9.0;
     Samples s = loopCanvas(loop, 1.0);
-    for (double at : {0.3, 3.4, 6.4})
-        addSongPhrase(s, at + rng.range(0.0, 0.2), rng.range(0.95, 1.05), 1.0, rng);
+    for (double at : {0.3, 3.4, 6.4}) {
+        // One draw per statement: the order of a call's arguments is up to the compiler.
+        double delay = rng.range(0.0, 0.2);
+        double pitch = rng.range(0.95, 1.05);
+        addSongPhrase(s, at + delay, pitch, 1.0, rng);
+    }
     for (double at : {1.9, 5.1, 8.2})
         addTrill(s, at, rng.range(0.9, 1.0), 0.3);
     return looped(std::move(s), loop);
@@ -1095,11 +1102,14 @@ Rendered dig(Rng& rng)
                    .q = 0.9, .gain = 1.0},
                   rng);
     addTone(s, 0.0, {.freq = 140, .endFreq = 90, .length = 0.05, .env = strike(0.004, 0.03, 0.04), .gain = 0.5});
-    for (int k = 0; k < 5; ++k)
-        addNoiseBurst(s, rng.range(0.03, 0.18),
-                      {.length = 0.006, .env = strike(0.0005, 0.003, 0.006), .kind = Filter::Bandpass,
-                       .freq = rng.range(1500, 3000), .q = 2.0, .gain = 0.25},
+    for (int k = 0; k < 5; ++k) {
+        double at = rng.range(0.03, 0.18);
+        double freq = rng.range(1500, 3000);
+        addNoiseBurst(s, at,
+                      {.length = 0.006, .env = strike(0.0005, 0.003, 0.006), .kind = Filter::Bandpass, .freq = freq,
+                       .q = 2.0, .gain = 0.25},
                       rng);
+    }
     return {s};
 }
 
@@ -1196,6 +1206,15 @@ void addRailClack(Samples& s, double at, double gain, Rng& rng)
     }
 }
 
+/// The sigh of the brakes' air: a soft band of hiss, never a full-range spray.
+void addAirHiss(Samples& s, double at, double length, double gain, Rng& rng)
+{
+    addNoiseBurst(s, at,
+                  {.length = length, .env = {0.05, length * 0.5, 0.3, length}, .kind = Filter::Bandpass, .freq = 3500,
+                   .q = 0.8, .gain = gain},
+                  rng);
+}
+
 /// The electric motor's whine that sings up or down the scale as the train changes speed.
 void addMotorWhine(Samples& s, double length, const Curve& freq, const Curve& gain)
 {
@@ -1213,10 +1232,7 @@ Rendered trainDepart(Rng& rng)
 {
     constexpr double length = 7.0;
     Samples s = silence(length);
-    addNoiseBurst(s, 0.0,
-                  {.length = 0.5, .env = {0.05, 0.2, 0.3, 0.3}, .kind = Filter::Highpass, .freq = 3000, .q = 0.7,
-                   .gain = 0.25},
-                  rng);
+    addAirHiss(s, 0.0, 0.5, 0.12, rng);
     Curve fade{{0.0, 0.0}, {0.8, 0.6}, {4.0, 1.0}, {6.8, 0.0}};
     addMotorWhine(s, length, {{0.0, 110}, {1.0, 180}, {3.0, 520}, {5.0, 760}, {7.0, 800}},
                   {{0.0, 0.0}, {0.8, 0.12}, {4.0, 0.16}, {6.8, 0.0}});
@@ -1237,10 +1253,7 @@ Rendered trainArrive(Rng& rng)
     double gap = 0.3;
     for (double t = 0.3; t < 5.6; t += gap, gap = std::min(1.0, gap * 1.15))
         addRailClack(s, t, 0.5 * approach.at(t), rng);
-    addNoiseBurst(s, 6.0,
-                  {.length = 0.4, .env = {0.05, 0.25, 0.3, 0.4}, .kind = Filter::Highpass, .freq = 3000, .q = 0.7,
-                   .gain = 0.3},
-                  rng);
+    addAirHiss(s, 6.0, 0.4, 0.15, rng);
     return {s};
 }
 
@@ -1250,10 +1263,7 @@ Rendered trainDoor(Rng& rng)
     Samples s = silence(3.6);
     addBell(s, 0.0, midiToHz(76), 0.45, 0.6);
     addBell(s, 0.35, midiToHz(72), 0.45, 0.7);
-    addNoiseBurst(s, 0.85,
-                  {.length = 0.25, .env = {0.03, 0.15, 0.3, 0.2}, .kind = Filter::Highpass, .freq = 2500, .q = 0.7,
-                   .gain = 0.25},
-                  rng);
+    addAirHiss(s, 0.85, 0.25, 0.12, rng);
     addNoiseBurst(s, 0.95,
                   {.length = 0.6, .env = {0.1, 0.5, 0.7, 0.1}, .kind = Filter::Bandpass, .freq = 1400, .endFreq = 700,
                    .q = 1.5, .gain = 0.4},
@@ -1498,6 +1508,31 @@ const Sound* findSound(std::string_view name)
     return nullptr;
 }
 
+/// Renders and writes the sounds on all cores (each sound is independent and seeded by
+/// its own name, so the order of work does not change a byte). Returns the files that
+/// could not be written.
+std::vector<std::filesystem::path> writeAll(const std::vector<const Sound*>& sounds, const std::filesystem::path& dir)
+{
+    std::vector<char> ok(sounds.size(), 0);
+    std::atomic<size_t> nextIndex{0};
+    auto worker = [&] {
+        for (size_t i; (i = nextIndex++) < sounds.size();)
+            ok[i] = writeFile(dir / (std::string(sounds[i]->name) + ".wav"), encodeWav(master(*sounds[i])));
+    };
+    size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, sounds.size());
+    {
+        std::vector<std::jthread> pool;
+        for (size_t t = 1; t < threads; ++t)
+            pool.emplace_back(worker);
+        worker();
+    }
+    std::vector<std::filesystem::path> failed;
+    for (size_t i = 0; i < sounds.size(); ++i)
+        if (!ok[i])
+            failed.push_back(dir / (std::string(sounds[i]->name) + ".wav"));
+    return failed;
+}
+
 int usage()
 {
     std::cerr << "usage: soundgen OUT_DIR [NAME...]   write NAME.wav (every sound without names) into OUT_DIR\n"
@@ -1548,14 +1583,10 @@ int run(std::span<char* const> args)
                   << (ec ? ": " + ec.message() : std::string()) << '\n';
         return 1;
     }
-    for (const Sound* sound : chosen) {
-        std::filesystem::path path = dir / (std::string(sound->name) + ".wav");
-        if (!writeFile(path, encodeWav(master(*sound)))) {
-            std::cerr << "soundgen: cannot write '" << path.string() << "'\n";
-            return 1;
-        }
-    }
-    return 0;
+    std::vector<std::filesystem::path> failed = writeAll(chosen, dir);
+    for (const std::filesystem::path& path : failed)
+        std::cerr << "soundgen: cannot write '" << path.string() << "'\n";
+    return failed.empty() ? 0 : 1;
 }
 
 }  // namespace

@@ -1,0 +1,414 @@
+"""푸실, the child the player walks: yellow raincoat, red boots, two pigtails.
+
+The figure is built in its own frame (see view.py); `draw_child` paints it
+for one facing and one moment of the walk onto a Canvas.
+"""
+
+import math
+
+import palette as P
+from svgkit import Path, capsule, curve, lerp
+from view import Head, View, sphere_point
+
+WIDTH, HEIGHT = 240, 300
+GROUND = (120, 294)       # pivot: centre of the soles, 6 px above the bottom
+PITCH = 6.0
+OUTLINE = 7.0
+
+HIP_UP, HIP_SIDE, LEG, SOLE = 84.0, 12.0, 66.0, 18.0
+SHOULDER_UP, SHOULDER_SIDE, ARM = 158.0, 28.0, 58.0
+HEAD_UP, HEAD_RX, HEAD_RY = 224.0, 63.0, 57.0
+STRIDE_DEG, ARM_SWING_DEG, KNEE_LIFT, ARM_SPLAY_DEG = 22.0, 24.0, 10.0, 13.0
+
+# coat profile: (height above ground, lateral radius); depth radius is 0.7 of it
+COAT = [(176, 16), (172, 24), (166, 31), (158, 36), (146, 39), (112, 47), (78, 56)]
+COAT_DEPTH = 0.7
+
+
+class Pose:
+    """Where the limbs are at one moment. `phase` None is standing; otherwise
+    an angle in radians: at pi/2 the right foot is forward on the ground."""
+
+    def __init__(self, phase=None):
+        s = 0.0 if phase is None else math.sin(phase)
+        c = 0.0 if phase is None else math.cos(phase)
+        self.leg = {"r": STRIDE_DEG * s, "l": -STRIDE_DEG * s}
+        self.lift = {"r": KNEE_LIFT * max(0.0, c), "l": KNEE_LIFT * max(0.0, -c)}
+        self.arm = {"r": -ARM_SWING_DEG * s, "l": ARM_SWING_DEG * s}
+        # the body sinks until the lower foot touches the ground
+        self.drop = min(LEG * (1 - math.cos(math.radians(self.leg[k]))) + self.lift[k]
+                        for k in "rl")
+        # pigtails lag a little behind the bob
+        self.sway = 0.0 if phase is None else 3.0 * c
+
+
+def side_sign(key):
+    return -1.0 if key == "r" else 1.0  # the figure's right is its negative left
+
+
+def add(p, q):
+    return (p[0] + q[0], p[1] + q[1], p[2] + q[2])
+
+
+def scale(p, k):
+    return (p[0] * k, p[1] * k, p[2] * k)
+
+
+class ChildPainter:
+    def __init__(self, canvas, yaw, pose, ground=GROUND, size=1.0):
+        self.c = canvas
+        self.pose = pose
+        self.view = View(yaw, PITCH, ground)
+        self.size = size
+        self.drop = pose.drop
+
+    # ------------------------------------------------------------ skeleton
+    def hip(self, k):
+        return (side_sign(k) * HIP_SIDE, HIP_UP - self.drop, 0.0)
+
+    def ankle(self, k):
+        a = math.radians(self.pose.leg[k])
+        h = self.hip(k)
+        return (h[0], h[1] - LEG * math.cos(a) + self.pose.lift[k], h[2] + LEG * math.sin(a))
+
+    def shoulder(self, k):
+        return (side_sign(k) * SHOULDER_SIDE, SHOULDER_UP - self.drop, 0.0)
+
+    def arm_point(self, k, t):
+        a = math.radians(self.pose.arm[k])
+        sp = math.radians(ARM_SPLAY_DEG)
+        d = (side_sign(k) * math.sin(sp), -math.cos(a) * math.cos(sp), math.sin(a) * math.cos(sp))
+        return add(self.shoulder(k), scale(d, ARM * t))
+
+    # ------------------------------------------------------------ painting
+    def paint(self):
+        v = self.view
+        self.ground_shadow()
+        far = [k for k in "rl" if v.depth(self.shoulder(k)) < -8]
+        near = [k for k in "rl" if k not in far]
+        hood_front = v.facing((0, 0, -1)) > -0.05
+        for k in far:
+            self.arm(k, far=True)
+        for k in sorted("rl", key=lambda k: v.depth(self.hip(k))):
+            self.leg(k, far=v.depth(self.hip(k)) < -6)
+        if not hood_front:
+            self.hood()
+        self.coat()
+        if hood_front:
+            self.hood()
+        for k in near:
+            self.arm(k, far=False)
+        self.head()
+
+    def ground_shadow(self):
+        from svgkit import ellipse
+        gx, gy = self.view.ox, self.view.oy
+        self.c.fill(ellipse(gx, gy, 46, 6.5), P.GROUND_SHADOW, opacity=0.2)
+
+    def arm(self, k, far):
+        v = self.view
+        coat = P.RAINCOAT[1] if far else P.RAINCOAT[0]
+        skin = P.SKIN[1] if far else P.SKIN[0]
+        hand = v.screen(self.arm_point(k, 1.0))
+        self.c.part(circle_at(hand, 10.5), skin)
+        sleeve = capsule(v.screen(self.shoulder(k)), v.screen(self.arm_point(k, 0.84)), 12.5, 11)
+        if far:
+            self.c.part(sleeve, coat)
+        else:
+            self.c.part(sleeve, coat, shade=(P.RAINCOAT[1], 0.9, 0.94))
+            cuff_a = v.screen(self.arm_point(k, 0.72))
+            cuff_b = v.screen(self.arm_point(k, 0.84))
+            self.c.stroke(Path().move(cuff_a).line(cuff_b), 4.0, P.RAINCOAT_TRIM[0])
+
+    def leg(self, k, far):
+        v = self.view
+        skin = P.SKIN[1] if far else P.SKIN[0]
+        top = v.screen(self.hip(k))
+        ank = self.ankle(k)
+        self.c.part(capsule(top, v.screen(add(ank, (0, 10, 0))), 10), skin)
+        self.boot(k, ank, far)
+
+    def boot(self, k, ank, far):
+        """Rubber boot: a shaft and a rounded toe, hulled into one shape that
+        tips with the leg (toe up when the foot swings forward)."""
+        v = self.view
+        tilt = math.radians(self.pose.leg[k]) * 0.7
+        pts = []
+        for i in range(24):
+            t = 2 * math.pi * i / 24
+            # top of the shaft
+            pts.append(self._boot_pt(ank, tilt, 13.5 * math.sin(t), 16, 12 * math.cos(t)))
+            # sole, longer towards the toe
+            fwd = 16 * math.cos(t) if math.cos(t) > 0 else 11 * math.cos(t)
+            pts.append(self._boot_pt(ank, tilt, 14.5 * math.sin(t), -SOLE + 5, fwd + 2))
+            pts.append(self._boot_pt(ank, tilt, 13 * math.sin(t), -SOLE + 0.5, 0.85 * fwd + 2))
+        hull = convex_hull([v.screen(p) for p in pts])
+        tone = P.BOOTS[1] if far else P.BOOTS[0]
+        shape = smooth_polygon(hull)
+        if far:
+            self.c.part(shape, tone)
+        else:
+            self.c.part(shape, tone, shade=(P.BOOTS[1], 0.94, 0.88))
+        # turned-down cuff at the top of the shaft
+        rim = [v.screen(self._boot_pt(ank, tilt, 14 * math.sin(2 * math.pi * i / 16), 12,
+                                      12.5 * math.cos(2 * math.pi * i / 16))) for i in range(16)]
+        front = [p for p, i in zip(rim, range(16)) if v.facing(
+            (math.sin(2 * math.pi * i / 16), 0, math.cos(2 * math.pi * i / 16))) > 0]
+        if len(front) > 2:
+            front.sort(key=lambda p: p[0])
+            self.c.stroke(curve(front), 3.5, P.BOOTS[1] if not far else P.INK_SOFT)
+
+    def _boot_pt(self, ank, tilt, left, up, fwd):
+        # rotate about the ankle's side axis, so the toe lifts with the leg
+        cu, su = math.cos(tilt), math.sin(tilt)
+        return (ank[0] + left, ank[1] + up * cu + fwd * su, ank[2] - up * su + fwd * cu)
+
+    # ------------------------------------------------------------ coat
+    def coat_point(self, lon, up, out=0.0):
+        r = coat_radius(up + self.drop) + out
+        lo = math.radians(lon)
+        return (r * math.sin(lo), up, COAT_DEPTH * r * math.cos(lo))
+
+    def coat_facing(self, lon):
+        lo = math.radians(lon)
+        return self.view.facing(normalise((COAT_DEPTH * math.sin(lo), 0.0, math.cos(lo))))
+
+    def coat(self):
+        v = self.view
+        left_side, right_side = [], []
+        rings = [(u - self.drop, r) for u, r in COAT]
+        for up, r in rings:
+            ring = [v.screen(self._ring(r, up, i / 48)) for i in range(48)]
+            left_side.append(min(ring, key=lambda p: p[0]))
+            right_side.append(max(ring, key=lambda p: p[0]))
+        hem_up, hem_r = rings[-1]
+        hem = [(v.screen(self._ring(hem_r, hem_up, i / 96)),
+                v.depth(self._ring(hem_r, hem_up, i / 96))) for i in range(96)]
+        front = sorted([p for p, d in hem if d >= 0], key=lambda p: p[0])
+        outline = left_side + front[1:-1] + right_side[::-1]
+        shape = smooth_polygon(outline, corner=0.5)
+        self.c.part(shape, P.RAINCOAT[0], shade=(P.RAINCOAT[1], 0.97, 0.93))
+        self.coat_details()
+
+    def _ring(self, r, up, t):
+        a = 2 * math.pi * t
+        return (r * math.sin(a), up, COAT_DEPTH * r * math.cos(a))
+
+    def coat_details(self):
+        v, d = self.view, self.drop
+        # collar flaps either side of the neck
+        for sgn in (-1, 1):
+            if self.coat_facing(sgn * 20) < 0.15:
+                continue
+            flap = [self.coat_point(sgn * 2, 171 - d, 3), self.coat_point(sgn * 40, 165 - d, 3),
+                    self.coat_point(sgn * 30, 152 - d, 3), self.coat_point(sgn * 8, 146 - d, 3)]
+            self.c.part(smooth_polygon([v.screen(p) for p in flap], corner=0.6),
+                        P.RAINCOAT_TRIM[0], width=5)
+        if self.coat_facing(0) > 0.12:
+            placket = [v.screen(self.coat_point(0, u - d, 1)) for u in range(146, 80, -8)]
+            self.c.stroke(curve(placket), 3.5, P.RAINCOAT[1])
+            for u in (138, 118, 98):
+                a = v.screen(self.coat_point(-7, u - d, 2))
+                b = v.screen(self.coat_point(7, u - d, 2))
+                self.c.part(capsule(a, b, 3.6), P.TOGGLE[0], width=3)
+        for sgn in (-1, 1):
+            if self.coat_facing(sgn * 42) > 0.2:
+                pocket = [v.screen(self.coat_point(sgn * lon, 104 - d, 1)) for lon in (26, 40, 56)]
+                self.c.stroke(curve(pocket), 4, P.INK_SOFT)
+
+    def hood(self):
+        """The hood, down, lying on the back: a flattened egg on the coat."""
+        v, d = self.view, self.drop
+        centre = self.coat_point(180, 150 - d, 4)
+        axes = [(30, 0, 0), (0, 21, 0), (0, 0, 10)]
+        if v.facing((0, 0, -1)) < -0.05:
+            self.c.part(v.ellipsoid(centre, axes), P.RAINCOAT[1])
+            return
+        self.c.part(v.ellipsoid(centre, axes), P.RAINCOAT[0], shade=(P.RAINCOAT[1], 0.94, 0.86))
+        if v.facing((0, 0, -1)) > 0.3:
+            inner = add(centre, (0, 8, -6))
+            self.c.part(v.ellipsoid(inner, [(19, 0, 0), (0, 9, 0), (0, 0, 4)]),
+                        P.RAINCOAT[1], width=4)
+
+    # ------------------------------------------------------------ head
+    def head_obj(self):
+        return Head(self.view, (0.0, HEAD_UP - self.drop, 0.0), HEAD_RX, HEAD_RY)
+
+    def head(self):
+        h = self.head_obj()
+        tails = [(k, 100.0 * (1 if k == "l" else -1)) for k in "rl"]
+        back = [t for t in tails if h.facing(t[1], 8) <= 0.2]
+        front = [t for t in tails if t not in back]
+        ears = [88.0, -88.0]
+        for _, lon in back:
+            self.pigtail(h, lon)
+        for lon in ears:
+            if -0.35 < h.facing(lon, -14) <= 0.25:
+                self.ear(h, lon)
+        self.c.part(h.outline(), P.SKIN[0], shade=(P.SKIN[1], 0.985, 0.965))
+        self.hair(h)
+        for lon in ears:
+            if h.facing(lon, -14) > 0.25:
+                self.ear(h, lon)
+        self.face(h)
+        for _, lon in front:
+            self.pigtail(h, lon)
+
+    def hair(self, h):
+        region = h.region(lambda t: (-180 + 360 * t, hairline(-180 + 360 * t)),
+                          lambda lon, lat: lat > hairline(lon), lift=1.06)
+        if region is not None:
+            self.c.part(region, P.HAIR_CHILD[0], shade=(P.HAIR_CHILD[1], 0.975, 0.95))
+
+    def ear(self, h, lon):
+        f = max(0.0, h.facing(lon, -14))
+        centre = h.screen(lon, -14, 0.97)
+        rx = 8 + 3 * f
+        self.c.part(ellipse_at(centre, rx, 11.5), P.SKIN[0], width=5.5)
+        if f > 0.4:
+            self.c.stroke(curve([(centre[0] - rx * 0.3, centre[1] - 5), (centre[0] + rx * 0.25, centre[1]),
+                                 (centre[0] - rx * 0.2, centre[1] + 5)]), 3, P.SKIN[1])
+
+    def pigtail(self, h, lon):
+        base3 = h.at(lon, 8, 0.96)
+        out = sphere_point(lon, 8)
+        direction = normalise(add(out, (0, -0.55, -0.15)))
+        tip3 = add(base3, scale(direction, 34))
+        tip3 = add(tip3, (0, -self.pose.sway, 0))
+        v = self.view
+        base, tip = v.screen(base3), v.screen(tip3)
+        self.c.part(capsule(base, tip, 10, 15.5), P.HAIR_CHILD[0], shade=(P.HAIR_CHILD[1], 0.92, 0.9))
+        bob3 = h.at(lon, 8, 1.07)
+        if v.depth(bob3) > v.depth(h.centre) - HEAD_RX * 0.6 or h.facing(lon, 8) > -0.6:
+            self.c.part(circle_at(v.screen(bob3), 7.5), P.HAIR_TIE[0], width=4.5)
+
+    def face(self, h):
+        for lon in (-23.0, 23.0):
+            f = h.facing(lon, -12)
+            if f < 0.22:
+                continue
+            w = 0.4 + 0.6 * f
+            e = h.screen(lon, -12)
+            self.c.fill(ellipse_at(e, 8.8 * w, 12.2), P.INK)
+            self.c.fill(ellipse_at((e[0] - 2.6 * w, e[1] - 4.4), 3.4 * w + 0.6, 3.6), P.WHITE)
+            self.c.fill(ellipse_at((e[0] + 2.8 * w, e[1] + 4.6), 1.6 * w + 0.3, 1.7), P.WHITE)
+            sgn = 1 if lon > 0 else -1
+            a = h.screen(lon + sgn * 9, -1)
+            b = h.screen(lon + sgn * 15, 3)
+            if h.facing(lon + sgn * 15, 3) > 0.15:
+                self.c.stroke(Path().move(a).line(b), 3.2, P.INK)
+        for lon in (-42.0, 42.0):
+            f = h.facing(lon, -30)
+            if f > 0.2:
+                self.c.fill(ellipse_at(h.screen(lon, -30), 11 * (0.4 + 0.6 * f), 6.5), P.CHEEK)
+        if h.facing(0, -36) > 0.25:
+            pts = [h.screen(lon, lat) for lon, lat in ((-9, -34), (0, -38.5), (9, -34))
+                   if h.facing(lon, lat) > 0.05]
+            if len(pts) >= 2:
+                self.c.stroke(curve(pts), 4, P.INK)
+
+
+# ---------------------------------------------------------------- helpers
+
+
+def hairline(lon):
+    """Latitude of the hair's edge round the head: scalloped bangs in front,
+    just above the ears at the sides, down to the nape at the back."""
+    a = abs(lon)
+    fringe = 5 + 14 * (1 - abs(math.cos(math.pi * (lon + 7) / 30)))
+    side, nape = -4.0, -50.0
+    if a < 58:
+        return fringe
+    if a < 82:
+        t = smooth((a - 58) / 24)
+        return lerp(fringe, side, t)
+    if a < 112:
+        return side
+    if a < 140:
+        return lerp(side, nape, smooth((a - 112) / 28))
+    return nape
+
+
+def smooth(t):
+    t = max(0.0, min(1.0, t))
+    return t * t * (3 - 2 * t)
+
+
+def coat_radius(up):
+    pts = COAT
+    if up >= pts[0][0]:
+        return pts[0][1]
+    for (u0, r0), (u1, r1) in zip(pts, pts[1:]):
+        if u1 <= up <= u0:
+            return lerp(r0, r1, (u0 - up) / (u0 - u1))
+    return pts[-1][1]
+
+
+def normalise(p):
+    n = math.sqrt(sum(x * x for x in p)) or 1.0
+    return tuple(x / n for x in p)
+
+
+def circle_at(p, r):
+    from svgkit import circle
+    return circle(p[0], p[1], r)
+
+
+def ellipse_at(p, rx, ry):
+    from svgkit import ellipse
+    return ellipse(p[0], p[1], rx, ry)
+
+
+def convex_hull(points):
+    pts = sorted(set((round(x, 3), round(y, 3)) for x, y in points))
+    if len(pts) < 3:
+        return pts
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def smooth_polygon(points, corner=0.35):
+    """A closed outline through `points` whose corners are rounded off: each
+    corner is cut `corner` of the way along its edges and bridged by a curve."""
+    pts = dedupe(points)
+    n = len(pts)
+    p = Path()
+    for i in range(n):
+        a, b, c = pts[i - 1], pts[i], pts[(i + 1) % n]
+        t = corner / 2
+        start = (lerp(b[0], a[0], t), lerp(b[1], a[1], t))
+        end = (lerp(b[0], c[0], t), lerp(b[1], c[1], t))
+        c1 = (lerp(start[0], b[0], 0.66), lerp(start[1], b[1], 0.66))
+        c2 = (lerp(end[0], b[0], 0.66), lerp(end[1], b[1], 0.66))
+        if i == 0:
+            p.move(start)
+        else:
+            p.line(start)
+        p.cubic(c1, c2, end)
+    return p.close()
+
+
+def dedupe(points, eps=0.6):
+    out = []
+    for q in points:
+        if not out or math.hypot(q[0] - out[-1][0], q[1] - out[-1][1]) > eps:
+            out.append(q)
+    while len(out) > 1 and math.hypot(out[0][0] - out[-1][0], out[0][1] - out[-1][1]) <= eps:
+        out.pop()
+    return out
+
+
+def draw_child(canvas, yaw, phase=None, ground=GROUND):
+    ChildPainter(canvas, yaw, Pose(phase), ground).paint()
