@@ -211,7 +211,10 @@ struct SceneLoader::Pending {
             return {};
         }
         auto o = world.makeDetached("?");
-        applyHeader(node, *o, where, false);
+        std::string named = where;
+        if (node["name"].is_string())
+            named = scope.file + ": " + (parent ? parent->path() + "/" : std::string()) + node["name"].get<std::string>();
+        applyHeader(node, *o, named, false);
         if (parent) o->setParent(parent, false);
         const std::string here = scope.file + ": " + o->path();
         if (node.contains("components")) {

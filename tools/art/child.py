@@ -7,8 +7,9 @@ for one facing and one moment of the walk onto a Canvas.
 import math
 
 import palette as P
-from svgkit import Path, capsule, curve, lerp
-from view import Head, View, sphere_point
+from svgkit import (Path, capsule, circle_at, convex_hull, curve, ellipse, ellipse_at, lerp,
+                    smooth_polygon, smoothstep)
+from view import Head, View, add, normalise, scale, sphere_point
 
 WIDTH, HEIGHT = 240, 300
 GROUND = (120, 294)       # pivot: centre of the soles, 6 px above the bottom
@@ -16,9 +17,14 @@ PITCH = 6.0
 OUTLINE = 7.0
 
 HIP_UP, HIP_SIDE, LEG, SOLE = 84.0, 12.0, 66.0, 18.0
-SHOULDER_UP, SHOULDER_SIDE, ARM = 158.0, 28.0, 58.0
+SHOULDER_UP, SHOULDER_SIDE, ARM = 153.0, 33.0, 56.0
 HEAD_UP, HEAD_RX, HEAD_RY = 224.0, 63.0, 57.0
-STRIDE_DEG, ARM_SWING_DEG, KNEE_LIFT, ARM_SPLAY_DEG = 22.0, 24.0, 10.0, 13.0
+STRIDE_DEG, ARM_SWING_DEG, KNEE_LIFT, ARM_SPLAY_DEG = 22.0, 24.0, 13.0, 14.0
+# the head turns a little less than the body, so the face stays in sight
+HEAD_YAW = {0.0: 0.0, 45.0: 30.0, 90.0: 64.0, 135.0: 142.0, 180.0: 180.0}
+# a step towards the viewer lands a little lower on the screen than the
+# pitch alone would put it: it makes front and back walks read
+STEP_DEPTH_TO_Y = 0.22
 
 # coat profile: (height above ground, lateral radius); depth radius is 0.7 of it
 COAT = [(176, 16), (172, 24), (166, 31), (158, 36), (146, 39), (112, 47), (78, 56)]
@@ -46,19 +52,12 @@ def side_sign(key):
     return -1.0 if key == "r" else 1.0  # the figure's right is its negative left
 
 
-def add(p, q):
-    return (p[0] + q[0], p[1] + q[1], p[2] + q[2])
-
-
-def scale(p, k):
-    return (p[0] * k, p[1] * k, p[2] * k)
-
-
 class ChildPainter:
     def __init__(self, canvas, yaw, pose, ground=GROUND, size=1.0):
         self.c = canvas
         self.pose = pose
         self.view = View(yaw, PITCH, ground)
+        self.head_view = View(HEAD_YAW.get(yaw, yaw), PITCH, ground)
         self.size = size
         self.drop = pose.drop
 
@@ -101,7 +100,6 @@ class ChildPainter:
         self.head()
 
     def ground_shadow(self):
-        from svgkit import ellipse
         gx, gy = self.view.ox, self.view.oy
         self.c.fill(ellipse(gx, gy, 46, 6.5), P.GROUND_SHADOW, opacity=0.2)
 
@@ -111,21 +109,21 @@ class ChildPainter:
         skin = P.SKIN[1] if far else P.SKIN[0]
         hand = v.screen(self.arm_point(k, 1.0))
         self.c.part(circle_at(hand, 10.5), skin)
-        sleeve = capsule(v.screen(self.shoulder(k)), v.screen(self.arm_point(k, 0.84)), 12.5, 11)
+        sleeve = capsule(v.screen(self.shoulder(k)), v.screen(self.arm_point(k, 0.72)), 12.5, 11.5)
         if far:
             self.c.part(sleeve, coat)
         else:
             self.c.part(sleeve, coat, shade=(P.RAINCOAT[1], 0.9, 0.94))
-            cuff_a = v.screen(self.arm_point(k, 0.72))
-            cuff_b = v.screen(self.arm_point(k, 0.84))
-            self.c.stroke(Path().move(cuff_a).line(cuff_b), 4.0, P.RAINCOAT_TRIM[0])
+
+    def foot_screen(self, p):
+        x, y = self.view.screen(p)
+        return (x, y + self.view.depth(p) * STEP_DEPTH_TO_Y)
 
     def leg(self, k, far):
-        v = self.view
         skin = P.SKIN[1] if far else P.SKIN[0]
-        top = v.screen(self.hip(k))
+        top = self.view.screen(self.hip(k))
         ank = self.ankle(k)
-        self.c.part(capsule(top, v.screen(add(ank, (0, 10, 0))), 10), skin)
+        self.c.part(capsule(top, self.foot_screen(add(ank, (0, 10, 0))), 10.5), skin)
         self.boot(k, ank, far)
 
     def boot(self, k, ank, far):
@@ -137,12 +135,12 @@ class ChildPainter:
         for i in range(24):
             t = 2 * math.pi * i / 24
             # top of the shaft
-            pts.append(self._boot_pt(ank, tilt, 13.5 * math.sin(t), 16, 12 * math.cos(t)))
+            pts.append(self._boot_pt(ank, tilt, 13.5 * math.sin(t), 16, 10.5 * math.cos(t)))
             # sole, longer towards the toe
-            fwd = 16 * math.cos(t) if math.cos(t) > 0 else 11 * math.cos(t)
+            fwd = 20 * math.cos(t) if math.cos(t) > 0 else 10 * math.cos(t)
             pts.append(self._boot_pt(ank, tilt, 14.5 * math.sin(t), -SOLE + 5, fwd + 2))
             pts.append(self._boot_pt(ank, tilt, 13 * math.sin(t), -SOLE + 0.5, 0.85 * fwd + 2))
-        hull = convex_hull([v.screen(p) for p in pts])
+        hull = convex_hull([self.foot_screen(p) for p in pts])
         tone = P.BOOTS[1] if far else P.BOOTS[0]
         shape = smooth_polygon(hull)
         if far:
@@ -150,7 +148,7 @@ class ChildPainter:
         else:
             self.c.part(shape, tone, shade=(P.BOOTS[1], 0.94, 0.88))
         # turned-down cuff at the top of the shaft
-        rim = [v.screen(self._boot_pt(ank, tilt, 14 * math.sin(2 * math.pi * i / 16), 12,
+        rim = [self.foot_screen(self._boot_pt(ank, tilt, 14 * math.sin(2 * math.pi * i / 16), 12,
                                       12.5 * math.cos(2 * math.pi * i / 16))) for i in range(16)]
         front = [p for p, i in zip(rim, range(16)) if v.facing(
             (math.sin(2 * math.pi * i / 16), 0, math.cos(2 * math.pi * i / 16))) > 0]
@@ -232,7 +230,7 @@ class ChildPainter:
 
     # ------------------------------------------------------------ head
     def head_obj(self):
-        return Head(self.view, (0.0, HEAD_UP - self.drop, 0.0), HEAD_RX, HEAD_RY)
+        return Head(self.head_view, (0.0, HEAD_UP - self.drop, 0.0), HEAD_RX, HEAD_RY)
 
     def head(self):
         h = self.head_obj()
@@ -275,7 +273,7 @@ class ChildPainter:
         direction = normalise(add(out, (0, -0.55, -0.15)))
         tip3 = add(base3, scale(direction, 34))
         tip3 = add(tip3, (0, -self.pose.sway, 0))
-        v = self.view
+        v = self.head_view
         base, tip = v.screen(base3), v.screen(tip3)
         self.c.part(capsule(base, tip, 10, 15.5), P.HAIR_CHILD[0], shade=(P.HAIR_CHILD[1], 0.92, 0.9))
         bob3 = h.at(lon, 8, 1.07)
@@ -292,11 +290,6 @@ class ChildPainter:
             self.c.fill(ellipse_at(e, 8.8 * w, 12.2), P.INK)
             self.c.fill(ellipse_at((e[0] - 2.6 * w, e[1] - 4.4), 3.4 * w + 0.6, 3.6), P.WHITE)
             self.c.fill(ellipse_at((e[0] + 2.8 * w, e[1] + 4.6), 1.6 * w + 0.3, 1.7), P.WHITE)
-            sgn = 1 if lon > 0 else -1
-            a = h.screen(lon + sgn * 9, -1)
-            b = h.screen(lon + sgn * 15, 3)
-            if h.facing(lon + sgn * 15, 3) > 0.15:
-                self.c.stroke(Path().move(a).line(b), 3.2, P.INK)
         for lon in (-42.0, 42.0):
             f = h.facing(lon, -30)
             if f > 0.2:
@@ -320,18 +313,13 @@ def hairline(lon):
     if a < 58:
         return fringe
     if a < 82:
-        t = smooth((a - 58) / 24)
+        t = smoothstep((a - 58) / 24)
         return lerp(fringe, side, t)
-    if a < 112:
+    if a < 92:
         return side
-    if a < 140:
-        return lerp(side, nape, smooth((a - 112) / 28))
+    if a < 110:
+        return lerp(side, nape, smoothstep((a - 92) / 18))
     return nape
-
-
-def smooth(t):
-    t = max(0.0, min(1.0, t))
-    return t * t * (3 - 2 * t)
 
 
 def coat_radius(up):
@@ -342,72 +330,6 @@ def coat_radius(up):
         if u1 <= up <= u0:
             return lerp(r0, r1, (u0 - up) / (u0 - u1))
     return pts[-1][1]
-
-
-def normalise(p):
-    n = math.sqrt(sum(x * x for x in p)) or 1.0
-    return tuple(x / n for x in p)
-
-
-def circle_at(p, r):
-    from svgkit import circle
-    return circle(p[0], p[1], r)
-
-
-def ellipse_at(p, rx, ry):
-    from svgkit import ellipse
-    return ellipse(p[0], p[1], rx, ry)
-
-
-def convex_hull(points):
-    pts = sorted(set((round(x, 3), round(y, 3)) for x, y in points))
-    if len(pts) < 3:
-        return pts
-
-    def cross(o, a, b):
-        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-
-    lower, upper = [], []
-    for p in pts:
-        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
-            lower.pop()
-        lower.append(p)
-    for p in reversed(pts):
-        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
-            upper.pop()
-        upper.append(p)
-    return lower[:-1] + upper[:-1]
-
-
-def smooth_polygon(points, corner=0.35):
-    """A closed outline through `points` whose corners are rounded off: each
-    corner is cut `corner` of the way along its edges and bridged by a curve."""
-    pts = dedupe(points)
-    n = len(pts)
-    p = Path()
-    for i in range(n):
-        a, b, c = pts[i - 1], pts[i], pts[(i + 1) % n]
-        t = corner / 2
-        start = (lerp(b[0], a[0], t), lerp(b[1], a[1], t))
-        end = (lerp(b[0], c[0], t), lerp(b[1], c[1], t))
-        c1 = (lerp(start[0], b[0], 0.66), lerp(start[1], b[1], 0.66))
-        c2 = (lerp(end[0], b[0], 0.66), lerp(end[1], b[1], 0.66))
-        if i == 0:
-            p.move(start)
-        else:
-            p.line(start)
-        p.cubic(c1, c2, end)
-    return p.close()
-
-
-def dedupe(points, eps=0.6):
-    out = []
-    for q in points:
-        if not out or math.hypot(q[0] - out[-1][0], q[1] - out[-1][1]) > eps:
-            out.append(q)
-    while len(out) > 1 and math.hypot(out[0][0] - out[-1][0], out[0][1] - out[-1][1]) <= eps:
-        out.pop()
-    return out
 
 
 def draw_child(canvas, yaw, phase=None, ground=GROUND):

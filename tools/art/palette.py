@@ -3,15 +3,15 @@
 docs/art.md lists the same values; change both together.
 """
 
-INK = "#4a2f27"          # every outline: warm dark brown, never black
+INK = "#3d2620"          # every outline: warm dark brown, never black
 INK_SOFT = "#7a5040"     # inner detail lines that should not shout
 WHITE = "#fffaf0"        # eye shine, paper white
-GROUND_SHADOW = "#4a2f27"  # drawn at 20 % opacity under every character
+GROUND_SHADOW = "#3d2620"  # drawn at 20 % opacity under every character
 
 # role: (base, shadow)
 SKIN = ("#fcd9b6", "#eeb58e")
 CHEEK = "#f7a29a"
-HAIR_CHILD = ("#4b3027", "#35211b")
+HAIR_CHILD = ("#6e4330", "#56321f")
 RAINCOAT = ("#ffc83d", "#eaa21f")
 RAINCOAT_TRIM = ("#fff0b8", "#f2d27a")
 BOOTS = ("#e8553f", "#c03c2c")

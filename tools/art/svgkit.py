@@ -217,6 +217,70 @@ def lerp_pt(p, q, t):
     return (lerp(p[0], q[0], t), lerp(p[1], q[1], t))
 
 
+def smoothstep(t):
+    t = max(0.0, min(1.0, t))
+    return t * t * (3 - 2 * t)
+
+
+def circle_at(p, r):
+    return circle(p[0], p[1], r)
+
+
+def ellipse_at(p, rx, ry):
+    return ellipse(p[0], p[1], rx, ry)
+
+
+def convex_hull(points):
+    pts = sorted(set((round(x, 3), round(y, 3)) for x, y in points))
+    if len(pts) < 3:
+        return pts
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return lower[:-1] + upper[:-1]
+
+
+def smooth_polygon(points, corner=0.35):
+    """A closed outline through `points` whose corners are rounded off: each
+    corner is cut `corner` of the way along its edges and bridged by a curve."""
+    pts = dedupe(points)
+    n = len(pts)
+    p = Path()
+    for i in range(n):
+        a, b, c = pts[i - 1], pts[i], pts[(i + 1) % n]
+        t = corner / 2
+        start = (lerp(b[0], a[0], t), lerp(b[1], a[1], t))
+        end = (lerp(b[0], c[0], t), lerp(b[1], c[1], t))
+        c1 = (lerp(start[0], b[0], 0.66), lerp(start[1], b[1], 0.66))
+        c2 = (lerp(end[0], b[0], 0.66), lerp(end[1], b[1], 0.66))
+        if i == 0:
+            p.move(start)
+        else:
+            p.line(start)
+        p.cubic(c1, c2, end)
+    return p.close()
+
+
+def dedupe(points, eps=0.6):
+    out = []
+    for q in points:
+        if not out or math.hypot(q[0] - out[-1][0], q[1] - out[-1][1]) > eps:
+            out.append(q)
+    while len(out) > 1 and math.hypot(out[0][0] - out[-1][0], out[0][1] - out[-1][1]) <= eps:
+        out.pop()
+    return out
+
+
 # ---------------------------------------------------------------- canvas
 
 

@@ -19,6 +19,19 @@ MIRRORED = {"sw": "se", "w": "e", "nw": "ne"}
 DIRECTIONS = ["s", "sw", "w", "nw", "n", "ne", "e", "se"]
 
 
+def add(p, q):
+    return (p[0] + q[0], p[1] + q[1], p[2] + q[2])
+
+
+def scale(p, k):
+    return (p[0] * k, p[1] * k, p[2] * k)
+
+
+def normalise(p):
+    n = math.sqrt(sum(x * x for x in p)) or 1.0
+    return tuple(x / n for x in p)
+
+
 class View:
     def __init__(self, yaw_deg, pitch_deg, origin):
         self.yaw = math.radians(yaw_deg)
