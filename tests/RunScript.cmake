@@ -5,7 +5,8 @@ file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
 set(extra "")
 if(first MATCHES "^# args: (.*)$")
-  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  string(REPLACE "@TESTS@" "${TESTS_DIR}" args "${CMAKE_MATCH_1}")
+  separate_arguments(extra UNIX_COMMAND "${args}")
 endif()
 execute_process(
   COMMAND ${WAYHOME} --headless --data-dir ${WORK} ${extra} --script ${SCRIPT}

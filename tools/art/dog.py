@@ -8,7 +8,7 @@ facing and one moment of its trot onto a Canvas.
 import math
 
 import palette as P
-from svgkit import Path, capsule, circle_at, curve, ellipse_at, smooth_polygon
+from svgkit import Path, capsule, circle_at, convex_hull, curve, ellipse_at, smooth_polygon
 from view import Head, View, add
 
 WIDTH, HEIGHT = 280, 200
@@ -71,8 +71,10 @@ class DogPainter:
         body_c = self.lifted(BODY[0])
         items = []
         for k in LEGS:
-            # legs hide under the body from the side, stand in front of the chest from the front
-            items.append((v.depth(self.joint(k)) - 30 * abs(math.sin(v.yaw)) + 1,
+            # legs hide their tops under the body, but from the front the
+            # forelegs stand in front of the chest
+            in_front = k[0] == "f" and math.cos(v.yaw) > 0.5
+            items.append((v.depth(self.joint(k)) + (1 if in_front else -60),
                           lambda k=k: self.leg(k)))
         tail_c = self.lifted((0.0, 116.0, -60.0))
         items.append((v.depth(tail_c) * 2, self.tail))
@@ -104,7 +106,7 @@ class DogPainter:
         cream = P.DOG_CREAM[1] if far else P.DOG_CREAM[0]
         top = v.screen(self.joint(k))
         paw3 = self.paw(k)
-        if k[0] == "h":
+        if k[0] == "h" and abs(math.sin(v.yaw)) > 0.5:
             thigh_c = add(self.joint(k), (0, 8, 2))
             self.c.part(v.ellipsoid(thigh_c, [(13, 0, 0), (0, 24, 0), (0, 0, 22)]), fur)
         self.c.part(capsule(top, v.screen(add(paw3, (0, 4, 0))), 12, 11), fur)
@@ -121,13 +123,16 @@ class DogPainter:
         thick = (math.cos(tilt), -math.sin(tilt), 0.0)
         centre = add(root, (lean[0] * 18, lean[1] * 18, 2.0))
         self.c.part(capsule(v.screen(root), v.screen(centre), 11, 12), P.DOG_FUR[0])
-        curl = v.ellipsoid(centre, [tuple(x * 13 for x in thick), tuple(x * 19 for x in lean),
+        curl = v.ellipsoid(centre, [tuple(x * 17 for x in thick), tuple(x * 19 for x in lean),
                                     (0, 0, 19)])
         self.c.part(curl, P.DOG_FUR[0], shade=(P.DOG_FUR[1], 0.94, 0.9))
-        tip_c = add(centre, (lean[0] * 4 + thick[0] * 4 * (1 if v.facing(thick) > 0 else -1),
-                             lean[1] * 4, 3.0))
-        tip = v.ellipsoid(tip_c, [tuple(x * 7 for x in thick), tuple(x * 9 for x in lean), (0, 0, 9)])
-        self.c.part(tip, P.DOG_CREAM[0], width=4.5)
+        if abs(math.sin(v.yaw)) > 0.5:
+            # the pale inside of the curl shows from the side
+            tip_c = add(centre, (lean[0] * 4 + thick[0] * 4 * (1 if v.facing(thick) > 0 else -1),
+                                 lean[1] * 4, 3.0))
+            tip = v.ellipsoid(tip_c, [tuple(x * 7 for x in thick), tuple(x * 9 for x in lean),
+                                      (0, 0, 9)])
+            self.c.part(tip, P.DOG_CREAM[0], width=4.5)
 
     # ------------------------------------------------------------ head
     def head(self):
@@ -174,7 +179,9 @@ class DogPainter:
         base_a = h.at(lon - 28, 32, 0.94)
         base_b = h.at(lon + 28, 36, 0.94)
         tip = add(h.at(lon + sgn * 8, 60, 1.72), (0, bob, 0))
-        tri = [hv.screen(base_a), hv.screen(tip), hv.screen(base_b)]
+        # the ear has some thickness, so it stays a triangle when seen edge-on
+        back = add(h.at(lon, 40, 0.85), (0, 0, -20))
+        tri = convex_hull([hv.screen(p) for p in (base_a, tip, base_b, back)])
         self.c.part(smooth_polygon(tri, corner=0.75), P.DOG_FUR[0])
         # the inside of the ear shows when it turns towards us
         normal_facing = hv.facing((0.25 * sgn, 0.15, 1.0))
@@ -232,21 +239,21 @@ class DogPainter:
 
 
 def blaze_top(lon):
-    return -4 - 0.16 * abs(lon)
+    return -4 - 0.12 * abs(lon) - 0.3 * max(0.0, abs(lon) - 40)
 
 
 def blaze_edge(t):
     """Outline of the cream lower face, as (lon, lat) round the patch: along
     under the eyes, then back along the chin."""
     if t < 0.5:
-        lon = -78 + 156 * (t / 0.5)
+        lon = -110 + 220 * (t / 0.5)
         return (lon, blaze_top(lon))
-    lon = 78 - 156 * ((t - 0.5) / 0.5)
+    lon = 110 - 220 * ((t - 0.5) / 0.5)
     return (lon, -88.0)
 
 
 def in_blaze(lon, lat):
-    return abs(lon) < 78 and lat < blaze_top(lon)
+    return abs(lon) < 110 and lat < blaze_top(lon)
 
 
 def toward(p, q, t):
