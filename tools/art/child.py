@@ -7,9 +7,9 @@ for one facing and one moment of the walk onto a Canvas.
 import math
 
 import palette as P
-from svgkit import (Path, capsule, circle_at, convex_hull, curve, ellipse, ellipse_at, lerp,
+from svgkit import (Affine, Canvas, capsule, circle_at, convex_hull, curve, ellipse, ellipse_at, lerp,
                     smooth_polygon, smoothstep)
-from view import Head, View, add, normalise, scale, sphere_point
+from view import Head, View, add, front_arc, normalise, scale, sphere_point
 
 WIDTH, HEIGHT = 240, 300
 GROUND = (120, 294)       # pivot: centre of the soles, 6 px above the bottom
@@ -53,12 +53,14 @@ def side_sign(key):
 
 
 class ChildPainter:
-    def __init__(self, canvas, yaw, pose, ground=GROUND, size=1.0):
+    """Paints 푸실 for one facing (yaw in degrees) and one Pose."""
+
+    def __init__(self, canvas, yaw, pose, ground=GROUND, beaming=False):
         self.c = canvas
         self.pose = pose
         self.view = View(yaw, PITCH, ground)
         self.head_view = View(HEAD_YAW.get(yaw, yaw), PITCH, ground)
-        self.size = size
+        self.beaming = beaming   # open-mouthed smile, for the dialogue portrait
         self.drop = pose.drop
 
     # ------------------------------------------------------------ skeleton
@@ -148,13 +150,10 @@ class ChildPainter:
         else:
             self.c.part(shape, tone, shade=(P.BOOTS[1], 0.94, 0.88))
         # turned-down cuff at the top of the shaft
-        rim = [self.foot_screen(self._boot_pt(ank, tilt, 14 * math.sin(2 * math.pi * i / 16), 12,
-                                      12.5 * math.cos(2 * math.pi * i / 16))) for i in range(16)]
-        front = [p for p, i in zip(rim, range(16)) if v.facing(
-            (math.sin(2 * math.pi * i / 16), 0, math.cos(2 * math.pi * i / 16))) > 0]
-        if len(front) > 2:
-            front.sort(key=lambda p: p[0])
-            self.c.stroke(curve(front), 3.5, P.BOOTS[1] if not far else P.INK_SOFT)
+        rim = [self._boot_pt(ank, tilt, 14 * math.sin(2 * math.pi * i / 24), 12,
+                             11.5 * math.cos(2 * math.pi * i / 24)) for i in range(24)]
+        front = front_arc(v, rim, self.foot_screen)
+        self.c.stroke(curve(front), 3.5, P.BOOTS[1] if not far else P.INK_SOFT)
 
     def _boot_pt(self, ank, tilt, left, up, fwd):
         # rotate about the ankle's side axis, so the toe lifts with the leg
@@ -175,15 +174,13 @@ class ChildPainter:
         v = self.view
         left_side, right_side = [], []
         rings = [(u - self.drop, r) for u, r in COAT]
-        for up, r in rings:
+        for up, r in rings[:-1]:
             ring = [v.screen(self._ring(r, up, i / 48)) for i in range(48)]
             left_side.append(min(ring, key=lambda p: p[0]))
             right_side.append(max(ring, key=lambda p: p[0]))
         hem_up, hem_r = rings[-1]
-        hem = [(v.screen(self._ring(hem_r, hem_up, i / 96)),
-                v.depth(self._ring(hem_r, hem_up, i / 96))) for i in range(96)]
-        front = sorted([p for p, d in hem if d >= 0], key=lambda p: p[0])
-        outline = left_side + front[1:-1] + right_side[::-1]
+        hem = front_arc(v, [self._ring(hem_r, hem_up, i / 96) for i in range(96)])
+        outline = left_side + hem + right_side[::-1]
         shape = smooth_polygon(outline, corner=0.5)
         self.c.part(shape, P.RAINCOAT[0], shade=(P.RAINCOAT[1], 0.97, 0.93))
         self.coat_details()
@@ -234,11 +231,11 @@ class ChildPainter:
 
     def head(self):
         h = self.head_obj()
-        tails = [(k, 100.0 * (1 if k == "l" else -1)) for k in "rl"]
-        back = [t for t in tails if h.facing(t[1], 8) <= 0.2]
-        front = [t for t in tails if t not in back]
+        tails = [100.0, -100.0]      # just behind the ears, left and right
+        back = [lon for lon in tails if h.facing(lon, 8) <= 0.2]
+        front = [lon for lon in tails if lon not in back]
         ears = [88.0, -88.0]
-        for _, lon in back:
+        for lon in back:
             self.pigtail(h, lon)
         for lon in ears:
             if -0.35 < h.facing(lon, -14) <= 0.25:
@@ -249,8 +246,13 @@ class ChildPainter:
             if h.facing(lon, -14) > 0.25:
                 self.ear(h, lon)
         self.face(h)
-        for _, lon in front:
+        for lon in front:
             self.pigtail(h, lon)
+        for lon in tails:
+            # the hair ties sit on the head's edge even when the tail is behind it
+            if h.facing(lon, 8) > -0.35:
+                tie = self.head_view.screen(h.at(lon, 8, 1.07))
+                self.c.part(circle_at(tie, 7.5), P.HAIR_TIE[0], width=4.5)
 
     def hair(self, h):
         region = h.region(lambda t: (-180 + 360 * t, hairline(-180 + 360 * t)),
@@ -276,9 +278,7 @@ class ChildPainter:
         v = self.head_view
         base, tip = v.screen(base3), v.screen(tip3)
         self.c.part(capsule(base, tip, 10, 15.5), P.HAIR_CHILD[0], shade=(P.HAIR_CHILD[1], 0.92, 0.9))
-        bob3 = h.at(lon, 8, 1.07)
-        if v.depth(bob3) > v.depth(h.centre) - HEAD_RX * 0.6 or h.facing(lon, 8) > -0.6:
-            self.c.part(circle_at(v.screen(bob3), 7.5), P.HAIR_TIE[0], width=4.5)
+
 
     def face(self, h):
         for lon in (-23.0, 23.0):
@@ -292,13 +292,24 @@ class ChildPainter:
             self.c.fill(ellipse_at((e[0] + 2.8 * w, e[1] + 4.6), 1.6 * w + 0.3, 1.7), P.WHITE)
         for lon in (-42.0, 42.0):
             f = h.facing(lon, -30)
-            if f > 0.2:
+            if f > 0.4:
                 self.c.fill(ellipse_at(h.screen(lon, -30), 11 * (0.4 + 0.6 * f), 6.5), P.CHEEK)
         if h.facing(0, -36) > 0.25:
+            if self.beaming:
+                self.open_smile(h)
+                return
             pts = [h.screen(lon, lat) for lon, lat in ((-9, -34), (0, -38.5), (9, -34))
                    if h.facing(lon, lat) > 0.05]
             if len(pts) >= 2:
                 self.c.stroke(curve(pts), 4, P.INK)
+
+    def open_smile(self, h):
+        top = [h.screen(lon, -31 - abs(lon) * 0.06) for lon in range(-15, 16, 5)]
+        low = [h.screen(lon, -32 - 11 * math.cos(math.radians(lon * 6))) for lon in range(15, -16, -5)]
+        mouth = smooth_polygon(top + low, corner=0.8)
+        self.c.part(mouth, P.MOUTH, width=3.5)
+        tongue = [h.screen(lon, lat) for lon, lat in ((-7, -39.5), (0, -37.5), (7, -39.5), (0, -42.5))]
+        self.c.fill(smooth_polygon(tongue, corner=0.9), P.CHEEK)
 
 
 # ---------------------------------------------------------------- helpers
@@ -334,3 +345,23 @@ def coat_radius(up):
 
 def draw_child(canvas, yaw, phase=None, ground=GROUND):
     ChildPainter(canvas, yaw, Pose(phase), ground).paint()
+
+
+PORTRAIT_SIZE = (700, 800)
+
+
+def draw_child_portrait(ink):
+    """Bust facing right, towards the middle of the screen from the left slot.
+    The figure is drawn at its usual size and zoomed so that its head centre
+    lands at `head_at`; what falls outside the frame is cropped by the viewBox."""
+    zoom, head_at = 3.45, (385, 350)
+    hx, hy = GROUND[0], GROUND[1] - HEAD_UP
+    view = Affine.translate(*head_at) @ Affine.scale(zoom) @ Affine.translate(-hx, -hy)
+    canvas = Canvas(PORTRAIT_SIZE[0], PORTRAIT_SIZE[1], ink, OUTLINE, view=view, line_scale=2.0)
+    painter = ChildPainter(canvas, 45.0, Pose(None), beaming=True)
+    painter.hood()
+    painter.arm("l", far=True)
+    painter.coat()
+    painter.arm("r", far=False)
+    painter.head()
+    return canvas

@@ -8,8 +8,8 @@ facing and one moment of its trot onto a Canvas.
 import math
 
 import palette as P
-from svgkit import Path, capsule, circle_at, convex_hull, curve, ellipse_at, smooth_polygon
-from view import Head, View, add
+from svgkit import Affine, Canvas, Path, capsule, circle_at, curve, ellipse_at, smooth_polygon
+from view import Head, View, add, front_arc
 
 WIDTH, HEIGHT = 280, 200
 GROUND = (140, 194)   # pivot: centre under the body, 6 px above the bottom
@@ -28,6 +28,7 @@ PAW_R = 10.0
 TAIL_TILT_DEG = 20.0   # the curl leans over to the dog's left
 TROT_DEG, PAW_LIFT = 20.0, 10.0
 HEAD_YAW = {0.0: 0.0, 45.0: 34.0, 90.0: 70.0, 135.0: 140.0, 180.0: 180.0}
+STEP_DEPTH_TO_Y = 0.22   # as for the child: steps towards the viewer land lower
 
 
 class Trot:
@@ -46,8 +47,11 @@ class Trot:
 
 
 class DogPainter:
-    def __init__(self, canvas, yaw, trot, ground=GROUND):
+    """Paints the dog for one facing (yaw in degrees) and one Trot."""
+
+    def __init__(self, canvas, yaw, trot, ground=GROUND, beaming=False):
         self.c = canvas
+        self.beaming = beaming   # tongue out, for the dialogue portrait
         self.t = trot
         self.view = View(yaw, PITCH, ground)
         self.head_view = View(HEAD_YAW.get(yaw, yaw), PITCH, ground)
@@ -109,12 +113,14 @@ class DogPainter:
         if k[0] == "h" and abs(math.sin(v.yaw)) > 0.5:
             thigh_c = add(self.joint(k), (0, 8, 2))
             self.c.part(v.ellipsoid(thigh_c, [(13, 0, 0), (0, 24, 0), (0, 0, 22)]), fur)
-        self.c.part(capsule(top, v.screen(add(paw3, (0, 4, 0))), 12, 11), fur)
+        step = (0.0, (v.depth(paw3) - v.depth(self.joint(k))) * STEP_DEPTH_TO_Y)
+        ankle = v.screen(add(paw3, (0, 4, 0)))
+        self.c.part(capsule(top, (ankle[0], ankle[1] + step[1]), 12, 11), fur)
         paw = v.ellipsoid(add(paw3, (0, -1, 3)), [(PAW_R + 1.5, 0, 0), (0, 7.5, 0), (0, 0, PAW_R + 3)])
-        self.c.part(paw, cream)
+        self.c.part(paw.transformed(Affine.translate(*step)), cream)
 
     def tail(self):
-        """A curl on the rump: a ring seen flat from the side, edge-on from the front."""
+        """A fluffy curl over the rump: round from the side, a bun from behind."""
         v = self.view
         wag = self.t.wag
         root = self.lifted((0.0, 92.0, -60.0))
@@ -154,17 +160,11 @@ class DogPainter:
     def collar(self, h):
         hv = self.head_view
         c = add(h.centre, (0, -40, 2))
-        ring = []
-        for i in range(49):
-            a = 2 * math.pi * i / 48
-            p = (27 * math.sin(a), c[1], c[2] + 20 * math.cos(a))
-            if hv.depth(p) >= hv.depth(c) - 2:
-                ring.append((hv.screen(p)[0], hv.screen(p)))
-        pts = [p for _, p in sorted(ring)]
-        if len(pts) > 2:
-            line = curve(pts)
-            self.c.stroke(line, 16, P.INK)
-            self.c.stroke(line, 9, P.COLLAR[0])
+        ring = [(27 * math.sin(a), c[1], c[2] + 20 * math.cos(a))
+                for a in (2 * math.pi * i / 32 for i in range(32))]
+        line = curve(front_arc(hv, ring))
+        self.c.stroke(line, 16, P.INK)
+        self.c.stroke(line, 9, P.COLLAR[0])
         bell3 = (c[0], c[1] - 7, c[2] + 22)
         if hv.depth(bell3) > hv.depth(c):
             self.c.part(circle_at(hv.screen(bell3), 8), P.BELL[0], width=4.5,
@@ -173,26 +173,29 @@ class DogPainter:
             self.c.stroke(Path().move((b[0] - 3.5, b[1] + 2.5)).line((b[0] + 3.5, b[1] + 2.5)), 2.5)
 
     def ear(self, h, lon):
+        """An upright ear. Ears are drawn the way a picture book draws them:
+        rooted where the head puts them, but always turned towards us enough
+        to stay a soft triangle; the pink inside shows when they face us."""
         hv = self.head_view
-        bob = self.t.ear_bob
-        sgn = 1 if lon > 0 else -1
-        base_a = h.at(lon - 28, 32, 0.94)
-        base_b = h.at(lon + 28, 36, 0.94)
-        tip = add(h.at(lon + sgn * 8, 60, 1.72), (0, bob, 0))
-        # the ear has some thickness, so it stays a triangle when seen edge-on
-        back = add(h.at(lon, 40, 0.85), (0, 0, -20))
-        tri = convex_hull([hv.screen(p) for p in (base_a, tip, base_b, back)])
-        self.c.part(smooth_polygon(tri, corner=0.75), P.DOG_FUR[0])
-        # the inside of the ear shows when it turns towards us
-        normal_facing = hv.facing((0.25 * sgn, 0.15, 1.0))
-        if normal_facing > 0.15:
-            centre = [(base_a[i] + base_b[i] + tip[i]) / 3 for i in range(3)]
-            inner = [hv.screen(toward(centre, p, 0.55)) for p in (base_a, tip, base_b)]
-            self.c.fill(smooth_polygon(inner, corner=0.7), P.DOG_EAR[0])
+        root = hv.screen(h.at(lon, 40, 0.92))
+        centre = hv.screen(h.centre)
+        facing = h.facing(lon, 40)
+        side = (root[0] - centre[0]) / HEAD_RX
+        tilt = math.radians(8 + 16 * side)
+        length, half = 44.0, 19.0 * (0.55 + 0.45 * abs(facing))
+        ux, uy = math.sin(tilt), -math.cos(tilt)
+        tip = (root[0] + ux * length, root[1] + uy * length - self.t.ear_bob)
+        a = (root[0] - uy * half, root[1] + ux * half)
+        b = (root[0] + uy * half, root[1] - ux * half)
+        self.c.part(smooth_polygon([a, tip, b], corner=0.55), P.DOG_FUR[0])
+        if facing > 0.2:
+            mid = ((a[0] + b[0] + tip[0]) / 3, (a[1] + b[1] + tip[1]) / 3 + 3)
+            inner = [toward(mid, p, 0.6) for p in (a, tip, b)]
+            self.c.fill(smooth_polygon(inner, corner=0.6), P.DOG_EAR[0])
 
     def blaze(self, h):
-        """Cream patch from the muzzle up between the eyes."""
-        region = h.region(lambda t: blaze_edge(t), lambda lon, lat: in_blaze(lon, lat))
+        """The cream lower face, under the eyes and round the jaw."""
+        region = h.region(blaze_edge, in_blaze)
         if region is not None:
             self.c.fill(region, P.DOG_CREAM[0])
 
@@ -211,6 +214,12 @@ class DogPainter:
         m1 = hv.screen(add(centre, (0, -3, c + 1)))
         m2 = hv.screen(add(centre, (9, -6, c - 5)))
         mid = hv.screen(add(centre, (0, 4, c + 1)))
+        if self.beaming:
+            t0 = hv.screen(add(centre, (-6, -6, c - 3)))
+            t1 = hv.screen(add(centre, (6, -6, c - 3)))
+            t2 = hv.screen(add(centre, (0, -17, c - 1)))
+            self.c.part(smooth_polygon([t0, t1, (t2[0] + 4, t2[1]), (t2[0] - 4, t2[1])], corner=0.9),
+                        P.CHEEK, width=3)
         self.c.stroke(Path().move(mid).line(m1), 3)
         self.c.stroke(curve([m0, ((m0[0] + m1[0]) / 2, m1[1] + 3), m1]), 3)
         self.c.stroke(curve([m1, ((m1[0] + m2[0]) / 2, m1[1] + 3), m2]), 3)
@@ -257,8 +266,25 @@ def in_blaze(lon, lat):
 
 
 def toward(p, q, t):
-    return tuple(p[i] + (q[i] - p[i]) * t for i in range(3))
+    return (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
 
 
 def draw_dog(canvas, yaw, phase=None, ground=GROUND):
     DogPainter(canvas, yaw, Trot(phase), ground).paint()
+
+
+PORTRAIT_SIZE = (700, 800)
+
+
+def draw_dog_portrait(ink):
+    """Bust facing left: the dog talks from the right-hand slot."""
+    zoom, head_at = 4.6, (350, 345)
+    hx, hy = View(HEAD_YAW[45.0], PITCH, GROUND).screen(HEAD_C)
+    view = (Affine.mirror_x(PORTRAIT_SIZE[0] / 2) @ Affine.translate(*head_at)
+            @ Affine.scale(zoom) @ Affine.translate(-hx, -hy))
+    canvas = Canvas(PORTRAIT_SIZE[0], PORTRAIT_SIZE[1], ink, OUTLINE, view=view, line_scale=2.0)
+    painter = DogPainter(canvas, 45.0, Trot(None), beaming=True)
+    painter.body()
+    painter.chest()
+    painter.head()
+    return canvas

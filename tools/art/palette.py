@@ -27,6 +27,10 @@ COLLAR = ("#2f8fc9", "#2173a6")
 BELL = ("#ffd84d", "#e7b22a")
 
 # people and animals not drawn yet: signature colours for their sheets
+ADULT_HAIR = ("#4b3027", "#36211a")
+DENIM = ("#5b7fb8", "#47669b")
+KHAKI = ("#c9b28a", "#ab9470")
+CREAM_SHIRT = ("#fff3d6", "#ecd9b0")
 MOTHER_TOP = ("#f07a8a", "#d35d70")
 FATHER_TOP = ("#4f9d73", "#3b7f5a")
 GRANDMA_VEST = ("#9a7fcf", "#7c62b1")
@@ -44,5 +48,5 @@ SOIL = ("#e6c38f", "#cfa673")
 WOOD = ("#c08a5c", "#9c6a42")
 ROOF_TILE = ("#5e7fa8", "#48658b")
 UI_PANEL = ("#fff5de", "#f0dcb4")
-UI_TEXT = "#4a2f27"
+UI_TEXT = "#3d2620"     # the outline colour: one ink for lines and letters
 UI_ACCENT = ("#ff8c5a", "#e26c3c")

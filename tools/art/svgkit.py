@@ -85,9 +85,6 @@ class Path:
         self.segs.append(("Z",))
         return self
 
-    def __add__(self, other):
-        return Path(self.segs + other.segs)
-
     def transformed(self, m):
         return Path([(s[0],) + tuple(m.apply(p) for p in s[1:]) for s in self.segs])
 
@@ -149,12 +146,19 @@ def circle(cx, cy, r):
     return ellipse(cx, cy, r, r)
 
 
-def arc_path(cx, cy, rx, ry, a0_deg, a1_deg):
-    """An open arc, for smiles, eyelids and seams."""
-    a0, a1 = math.radians(a0_deg), math.radians(a1_deg)
-    p = Path().move((cx + rx * math.cos(a0), cy + ry * math.sin(a0)))
-    _arc_segments(p, (cx, cy), rx, ry, a0, a1)
-    return p
+def rounded_rect(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    if r <= 0:
+        return polygon([(x, y), (x + w, y), (x + w, y + h), (x, y + h)])
+    p = Path().move((x + r, y)).line((x + w - r, y))
+    _arc_segments(p, (x + w - r, y + r), r, r, -math.pi / 2, 0)
+    p.line((x + w, y + h - r))
+    _arc_segments(p, (x + w - r, y + h - r), r, r, 0, math.pi / 2)
+    p.line((x + r, y + h))
+    _arc_segments(p, (x + r, y + h - r), r, r, math.pi / 2, math.pi)
+    p.line((x, y + r))
+    _arc_segments(p, (x + r, y + r), r, r, math.pi, 1.5 * math.pi)
+    return p.close()
 
 
 def capsule(p1, p2, r1, r2=None):
@@ -172,20 +176,6 @@ def capsule(p1, p2, r1, r2=None):
     _arc_segments(p, p2, r2, r2, base - alpha, base + alpha)
     p.line((p1[0] + r1 * math.cos(base + alpha), p1[1] + r1 * math.sin(base + alpha)))
     _arc_segments(p, p1, r1, r1, base + alpha, base + 2 * math.pi - alpha)
-    return p.close()
-
-
-def blob(points, tension=1.0):
-    """A closed smooth shape through the points (Catmull-Rom turned into cubics)."""
-    n = len(points)
-    p = Path().move(points[0])
-    for i in range(n):
-        p0, p1 = points[i - 1], points[i]
-        p2, p3 = points[(i + 1) % n], points[(i + 2) % n]
-        t = tension / 6
-        c1 = (p1[0] + (p2[0] - p0[0]) * t, p1[1] + (p2[1] - p0[1]) * t)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t, p2[1] - (p3[1] - p1[1]) * t)
-        p.cubic(c1, c2, p2)
     return p.close()
 
 
@@ -211,10 +201,6 @@ def polygon(points):
 
 def lerp(a, b, t):
     return a + (b - a) * t
-
-
-def lerp_pt(p, q, t):
-    return (lerp(p[0], q[0], t), lerp(p[1], q[1], t))
 
 
 def smoothstep(t):
@@ -292,50 +278,53 @@ class Canvas:
     not a transform left for the renderer.
     """
 
-    def __init__(self, width, height, ink, outline, view=IDENTITY):
+    def __init__(self, width, height, ink, outline, view=IDENTITY, line_scale=1.0):
         self.width, self.height = width, height
         self.ink, self.outline = ink, outline
         self.view = view
+        self.line_scale = line_scale   # portraits draw lines thicker than in-world art
         self.items = []
+
+    def _width(self, width):
+        return fmt((self.outline if width is None else width) * self.line_scale)
 
     def _path(self, path):
         return path.transformed(self.view).d()
-
-    def comment(self, text):
-        self.items.append(f"<!-- {text} -->")
 
     def fill(self, path, colour, opacity=None):
         extra = f' fill-opacity="{opacity}"' if opacity is not None else ""
         self.items.append(f'<path d="{self._path(path)}" fill="{colour}"{extra}/>')
 
     def stroke(self, path, width=None, colour=None):
-        w = fmt(self.outline if width is None else width)
+        w = self._width(width)
         self.items.append(
             f'<path d="{self._path(path)}" fill="none" stroke="{colour or self.ink}" '
             f'stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"/>')
 
-    def part(self, path, colour, width=None, shade=None, shades=()):
-        """An outlined shape; `shade` is (tone, sx, sy) for the lit-from-above
-        inset: the lit fill is the shape shrunk towards its top centre, so the
-        one shadow tone shows along the underside. `shades` are extra shadow
-        shapes (already inside the shape) in the shadow tone."""
-        if shade is None and not shades:
-            w = fmt(self.outline if width is None else width)
+    def part(self, path, colour, width=None, shade=None):
+        """An outlined shape. `shade` is (tone, sx, sy): the lit fill is the
+        shape shrunk by sx, sy towards its top centre, so the one shadow tone
+        shows as a band along the underside (light comes from above)."""
+        if shade is None:
             self.items.append(
                 f'<path d="{self._path(path)}" fill="{colour}" stroke="{self.ink}" '
-                f'stroke-width="{w}" stroke-linejoin="round"/>')
+                f'stroke-width="{self._width(width)}" stroke-linejoin="round"/>')
             return
-        if shade is not None:
-            tone, sx, sy = shade
-            x0, y0, x1, _ = path.bounds()
-            lit = path.transformed(Affine.scale(sx, sy, ((x0 + x1) / 2, y0)))
-            self.fill(path, tone)
-            self.fill(lit, colour)
-        else:
-            self.fill(path, colour)
-        for tone, extra in shades:
-            self.fill(extra, tone)
+        tone, sx, sy = shade
+        x0, y0, x1, _ = path.bounds()
+        self.fill(path, tone)
+        self.fill(path.transformed(Affine.scale(sx, sy, ((x0 + x1) / 2, y0))), colour)
         self.stroke(path, width)
+
+    def text(self, x, y, words, size, colour=None, anchor="middle", weight="normal"):
+        """Labels for documentation sheets only; in-game art carries no text."""
+        self.items.append(
+            f'<text x="{fmt(x)}" y="{fmt(y)}" font-family="NanumGothic, sans-serif" '
+            f'font-size="{fmt(size)}" font-weight="{weight}" text-anchor="{anchor}" '
+            f'fill="{colour or self.ink}">{words}</text>')
+
+    def rect(self, x, y, w, h, colour, radius=0.0, width=None):
+        self.part(rounded_rect(x, y, w, h, radius), colour, width=width)
 
     def svg(self, title):
         body = "\n  ".join(self.items)

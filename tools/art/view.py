@@ -86,6 +86,20 @@ class View:
         return base.transformed(Affine.translate(cx, cy) @ Affine.rotate(math.degrees(angle)))
 
 
+def front_arc(view, ring, project=None):
+    """Screen points of the part of a closed ring (frame points in order) that
+    runs in front, from its leftmost to its rightmost point on the screen.
+    `project` replaces view.screen where a part is drawn with its own cheat."""
+    project = project or view.screen
+    n = len(ring)
+    xs = [project(p)[0] for p in ring]
+    lo, hi = xs.index(min(xs)), xs.index(max(xs))
+    forward = [(lo + i) % n for i in range((hi - lo) % n + 1)]
+    backward = [(lo - i) % n for i in range((lo - hi) % n + 1)]
+    front = max((forward, backward), key=lambda arc: max(view.depth(ring[i]) for i in arc))
+    return [project(ring[i]) for i in front]
+
+
 def sphere_point(lon_deg, lat_deg):
     """Unit point on a head: longitude towards the figure's own left."""
     lo, la = math.radians(lon_deg), math.radians(lat_deg)

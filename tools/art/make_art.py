@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes the character art of Wayhome: the child's and the dog's walking
+frames for eight facings, their dialogue portraits, the loading-screen walk
+and the child's character sheet.
+
+    python3 tools/art/make_art.py            # rewrite the SVGs under assets/art
+    python3 tools/art/make_art.py --check    # only report files that differ
+
+The output depends on nothing but this directory, so running it twice gives
+byte-identical files; the SVGs it writes are the art that ships.
+"""
+
+import argparse
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # leave no caches beside the committed tools
+
+import child  # noqa: E402
+import dog  # noqa: E402
+import palette as P  # noqa: E402
+import sheet  # noqa: E402
+from svgkit import Affine, Canvas  # noqa: E402
+from view import DIRECTIONS, MIRRORED, YAW  # noqa: E402
+
+CHILD_DIR = "assets/art/characters/child"
+DOG_DIR = "assets/art/characters/dog"
+
+# frame 0 stands; 1..4 walk: right foot forward, passing, left foot forward, passing
+WALK_PHASES = [None, math.pi / 2, math.pi, 1.5 * math.pi, 2 * math.pi]
+LOADING_FRAMES = 8
+
+
+def facing(direction):
+    """Yaw to draw and whether to mirror it for one of the eight facings."""
+    if direction in MIRRORED:
+        return YAW[MIRRORED[direction]], True
+    return YAW[direction], False
+
+
+def frame_svg(module, draw, direction, phase, title):
+    yaw, mirror = facing(direction)
+    view = Affine.mirror_x(module.WIDTH / 2) if mirror else Affine()
+    canvas = Canvas(module.WIDTH, module.HEIGHT, P.INK, module.OUTLINE, view=view)
+    draw(canvas, yaw, phase)
+    return canvas.svg(title)
+
+
+def walking_frames(files):
+    for direction in DIRECTIONS:
+        for n, phase in enumerate(WALK_PHASES):
+            state = "standing" if n == 0 else f"walking {n}/4"
+            files[f"{CHILD_DIR}/child_{direction}_{n}.svg"] = frame_svg(
+                child, child.draw_child, direction, phase, f"푸실, facing {direction}, {state}")
+            files[f"{DOG_DIR}/dog_{direction}_{n}.svg"] = frame_svg(
+                dog, dog.draw_dog, direction, phase, f"dog, facing {direction}, {state}")
+
+
+def loading_frames(files):
+    for k in range(LOADING_FRAMES):
+        phase = 2 * math.pi * k / LOADING_FRAMES
+        files[f"{CHILD_DIR}/loading_walk_{k}.svg"] = frame_svg(
+            child, child.draw_child, "e", phase, f"푸실 walking right, loading frame {k}/8")
+
+
+def portraits(files):
+    files[f"{CHILD_DIR}/child_portrait.svg"] = child.draw_child_portrait(P.INK).svg(
+        "푸실, dialogue portrait, facing right")
+    files[f"{DOG_DIR}/dog_portrait.svg"] = dog.draw_dog_portrait(P.INK).svg(
+        "dog, dialogue portrait, facing left")
+    files[f"{CHILD_DIR}/child_sheet.svg"] = sheet.draw_child_sheet().svg(
+        "푸실, character sheet")
+
+
+def build():
+    files = {}
+    walking_frames(files)
+    loading_frames(files)
+    portraits(files)
+    return files
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "..", "..")),
+                        help="repository root to write under (default: this repository)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; list files that are missing or differ, exit 1 if any")
+    args = parser.parse_args(argv)
+    if not os.path.isdir(args.out):
+        parser.error(f"--out {args.out!r} is not a directory")
+    stale = []
+    for rel, text in sorted(build().items()):
+        path = os.path.join(args.out, rel)
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except FileNotFoundError:
+            same = False
+        if same:
+            continue
+        stale.append(rel)
+        if not args.check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+    verb = "differ" if args.check else "written"
+    print(f"{len(stale)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
+    return 1 if args.check and stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
