@@ -60,6 +60,8 @@ public:
     bool isActiveAndEnabled() const { return live_; }
 
     SceneObject& object() const { return *object_; }
+    /// False until the component is attached to a scene object.
+    bool hasObject() const { return object_ != nullptr; }
     Transform& transform() const;
     Engine& engine() const;
     /// Name of the component's registered type ("Grid"), or "Component" if unregistered.

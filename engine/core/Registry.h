@@ -173,9 +173,9 @@ public:
     TypeBuilder& validate(std::function<std::string(const C&)> check);
 
 private:
-    static C& self(void* owner, bool isComponent) {
-        if (isComponent) return static_cast<C&>(*static_cast<Component*>(owner));
-        return *static_cast<C*>(owner);
+    static C& self(void* owner, bool /*isComponent*/) {
+        if constexpr (std::is_base_of_v<Component, C>) return static_cast<C&>(*static_cast<Component*>(owner));
+        else return *static_cast<C*>(owner);
     }
     TypeBuilder& addMethod(const std::string& name, MethodBinding::Arg arg,
                            std::function<void(Component&, const json&)> invoke) {

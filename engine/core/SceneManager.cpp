@@ -87,7 +87,7 @@ void SceneManager::activate(AsyncLoad& load) {
     w.clearScene();
     active_ = load.name_;
     auto roots = std::move(load.roots_);
-    for (auto& r : roots) w.adopt(r);
+    w.adoptAll(roots);
     load.progress_ = 1;
     load.done_ = true;
     ++scenesLoaded_;

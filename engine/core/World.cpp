@@ -41,6 +41,14 @@ void World::adopt(std::shared_ptr<SceneObject> root) {
     activateTree(r);
 }
 
+void World::adoptAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
+    for (auto& r : roots) {
+        if (r->parent_) r->parent_->children_.push_back(r);
+        else roots_.push_back(r);
+    }
+    for (auto& r : roots) activateTree(*r);
+}
+
 namespace {
 std::shared_ptr<SceneObject> cloneTree(World& world, const SceneObject& src, SceneObject* parent, RemapTable& map,
                                        std::vector<std::pair<Component*, const ComponentType*>>& made) {

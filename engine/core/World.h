@@ -70,6 +70,10 @@ public:
     // ---- used by the engine and the scene loader ----
     /// Adds a fully built tree at the root and activates it (hooks run).
     void adopt(std::shared_ptr<SceneObject> root);
+    /// Adds several trees (the roots of one scene file) at the root, then activates them in
+    /// order: every object of the file is in the scene before the first hook runs, so a
+    /// creation hook's physics query sees colliders further down the file.
+    void adoptAll(const std::vector<std::shared_ptr<SceneObject>>& roots);
     /// Makes a detached object for a loader to fill; it joins the scene through adopt().
     std::shared_ptr<SceneObject> makeDetached(const std::string& name);
     /// Carries out the queued destroys (frame step 8).

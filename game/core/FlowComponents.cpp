@@ -1,0 +1,5 @@
+#include "game/core/FlowComponents.h"
+
+namespace game {
+void registerFlowComponents() {}
+}  // namespace game

@@ -1,0 +1,94 @@
+// The progress record: where the story and the mini-games stand, the keepsakes, the diary
+// page, the library unlocks, and the story heads-up display shared by all story scenes.
+// The first one created survives every scene change; later copies load the store, ask for
+// the screen, and remove themselves.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameRules.h"
+
+namespace game {
+
+class GameManager : public eng::Component {
+public:
+    static eng::Ref<GameManager> instance;
+
+    int nowStage = 0;
+    int nowChapter = 0;
+    int nowStoryStage = 0;
+    int nowStoryChapter = 0;
+    int iconSnail = 0, iconCorn = 0, iconFruit = 0, iconBracelet = 0;
+    int diaryNumber = 0;
+    int library_0 = 0, library_1 = 0, library_2 = 0, library_3 = 0, library_4 = 0;
+    int firstGame_0 = 0, firstGame_1 = 0, firstGame_2 = 0, firstGame_3 = 0, firstGame_4 = 0;
+    eng::Ref<eng::Image> snail, corn, fruit, Bracelet;
+    eng::Ref<eng::Button> diary;
+    eng::Ref<eng::Button> arrow;
+    eng::Ref<eng::SceneObject> diaryView;
+    bool isDiaryRead = false;
+    eng::Ref<eng::SceneObject> diaryArrow, braceletArrow, fruitArrow, cornArrow, snailArrow;
+    eng::Ref<eng::SceneObject> mainScene;
+    eng::Ref<eng::SceneObject> sceneUI;
+    int molePos = -1;
+    bool isCredit = false;
+    bool diaryOpened = false;
+    eng::Ref<eng::AudioSource> _audio;
+    eng::AudioClipRef playerWalk;
+    eng::AudioClipRef buttonClick;
+    std::vector<GameRules> gameRules;
+    bool isThroughLibrary = false;
+
+    /// Writes the nineteen keys, then refreshes the item icons.
+    void SaveGameData();
+    /// Reads the nineteen keys (defaults for missing ones).
+    void LoadGameData();
+    /// A new game: keeps only the five library keys.
+    void InitializeGameData();
+    void SetColorIconImage();
+    void OnOffUIByScene();
+    /// Press handler of the diary button.
+    void DiaryClicked();
+
+    // Developer jumps: each loads one scene at once, bound to controls in developer scenes.
+    void Test1();
+    void Test2();
+    void Test3();
+    void Test4();
+    void Test5();
+    void Test6();
+    void Test7();
+    void Test8();
+    void Test9();
+    void Test10();
+    void Test11();
+    void Test12();
+    void Test13();
+    void Test14();
+    void Test15();
+    void Test16();
+    void Test17();
+    void Test18();
+    void Test19();
+    void Test20();
+    void Test21();
+
+    /// Scene of each developer jump, Test1 first.
+    static const char* const kTestScenes[21];
+    static void describe();
+
+protected:
+    void onCreate() override;
+    void beforeFirstFrame() override;
+    void frameTick() override;
+
+private:
+    void jump(int n);
+};
+
+}  // namespace game

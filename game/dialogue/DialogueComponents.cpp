@@ -1,0 +1,5 @@
+#include "game/dialogue/DialogueComponents.h"
+
+namespace game {
+void registerDialogueComponents() {}
+}  // namespace game
