@@ -1,0 +1,49 @@
+// The audio layer: the recorder that notes every sound (always) and, when a sound device
+// opened, the mixer that plays them. Headless runs and machines without a device only
+// record, so tests hear nothing and still see every sound.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/MixerOutput.h"
+#include "engine/core/EngineModule.h"
+
+namespace eng {
+
+class AudioClip;
+class Engine;
+
+class AudioModule : public EngineModule {
+public:
+    using Voice = MixerOutput::Voice;
+
+    /// `openDevice` false: record only.
+    AudioModule(Engine& engine, bool openDevice);
+    ~AudioModule() override;
+    const char* moduleName() const override { return "audio"; }
+
+    AudioRecorder& recorder() { return recorder_; }
+    bool hasDevice() const { return output_ != nullptr; }
+
+    /// Starts a sound for the scene object named `who`; noted as a play or a one-shot.
+    Voice start(const AudioClip& clip, const std::string& who, float volume, bool loop, bool oneShot);
+    /// Notes a stop, pause or resume of `clip` for `who` (and carries it out on the device).
+    void stop(Voice v, const std::string& clip, const std::string& who);
+    void pause(Voice v, const std::string& clip, const std::string& who);
+    void resume(Voice v, const std::string& clip, const std::string& who);
+    /// Device-only changes, not noted.
+    void silence(Voice v);
+    void setVolume(Voice v, float volume);
+    void endAfter(Voice v, double seconds);
+
+private:
+    void note(SoundEvent::Kind kind, const std::string& clip, const std::string& who, float volume, bool loop);
+
+    Engine& engine_;
+    AudioRecorder recorder_;
+    std::unique_ptr<MixerOutput> output_;
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#include "engine/audio/AudioRecorder.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+const char* AudioRecorder::kindName(SoundEvent::Kind k) {
+    switch (k) {
+        case SoundEvent::Kind::Play:
+            return "play";
+        case SoundEvent::Kind::OneShot:
+            return "one-shot";
+        case SoundEvent::Kind::Stop:
+            return "stop";
+        case SoundEvent::Kind::Pause:
+            return "pause";
+        case SoundEvent::Kind::Resume:
+            return "resume";
+    }
+    return "?";
+}
+
+void AudioRecorder::record(SoundEvent e) {
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", e.gameTime);
+    Log::info(std::string("sound: ") + kindName(e.kind) + " " + e.clip + " on " + e.object + " at " + at +
+              (e.kind == SoundEvent::Kind::Play && e.loop ? " (looping)" : ""));
+    events_.push_back(std::move(e));
+}
+
+int AudioRecorder::plays(const std::string& clip) const {
+    int n = 0;
+    for (const SoundEvent& e : events_)
+        if (e.clip == clip && (e.kind == SoundEvent::Kind::Play || e.kind == SoundEvent::Kind::OneShot)) ++n;
+    return n;
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#include "engine/audio/MixerOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+constexpr int kChannels = 32;
+constexpr int kMaxChannels = 256;
+
+int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::unique_ptr<MixerOutput> MixerOutput::open(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        why = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    std::unique_ptr<MixerOutput> out(new MixerOutput());
+    out->owner_.assign(kChannels, 0);
+    return out;
+}
+
+MixerOutput::~MixerOutput() {
+    Mix_HaltChannel(-1);
+    for (auto& [_, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerOutput::chunk(const AudioClip& clip) {
+    auto it = chunks_.find(clip.path);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
+    if (!c) Log::error("sound clip \"" + clip.name + "\" cannot be decoded: " + Mix_GetError());
+    return chunks_[clip.path] = c;  // a failed file is not tried again
+}
+
+MixerOutput::Voice MixerOutput::play(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return 0;
+    int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (ch < 0 && static_cast<int>(owner_.size()) < kMaxChannels) {
+        owner_.resize(std::min<size_t>(owner_.size() * 2, kMaxChannels), 0);
+        Mix_AllocateChannels(static_cast<int>(owner_.size()));
+        ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    }
+    if (ch < 0 || ch >= static_cast<int>(owner_.size())) {
+        Log::warning("sound clip \"" + clip.name + "\" not played: every mixer channel is busy");
+        return 0;
+    }
+    Mix_Volume(ch, mixVolume(volume));
+    const Voice v = next_++;
+    owner_[static_cast<size_t>(ch)] = v;
+    return v;
+}
+
+int MixerOutput::channelOf(Voice v) const {
+    if (v == 0) return -1;
+    for (size_t ch = 0; ch < owner_.size(); ++ch)
+        if (owner_[ch] == v) return static_cast<int>(ch);
+    return -1;
+}
+
+void MixerOutput::stop(Voice v) {
+    const int ch = channelOf(v);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    owner_[static_cast<size_t>(ch)] = 0;
+}
+
+void MixerOutput::pause(Voice v) {
+    if (int ch = channelOf(v); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerOutput::resume(Voice v) {
+    if (int ch = channelOf(v); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerOutput::setVolume(Voice v, float volume) {
+    if (int ch = channelOf(v); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+}
+
+void MixerOutput::endAfter(Voice v, double seconds) {
+    if (int ch = channelOf(v); ch >= 0)
+        Mix_ExpireChannel(ch, seconds < 0 ? -1 : std::max(1, static_cast<int>(std::lround(seconds * 1000))));
+}
+
+}  // namespace eng

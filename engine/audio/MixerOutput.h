@@ -1,0 +1,46 @@
+// The sound device through SDL2_mixer: clips are loaded whole (music-length clips too) and
+// each sound plays on a mixer channel. A "voice" names one started sound, so that stopping
+// an old voice never stops whatever has since taken over its channel.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class AudioClip;
+
+class MixerOutput {
+public:
+    using Voice = uint64_t;  ///< 0 = nothing is playing
+
+    /// Opens the default sound device; nullptr with `why` when there is none.
+    static std::unique_ptr<MixerOutput> open(std::string& why);
+    ~MixerOutput();
+    MixerOutput(const MixerOutput&) = delete;
+
+    /// Starts `clip`; `loop` repeats it until stopped. 0 when it cannot play (logged).
+    Voice play(const AudioClip& clip, float volume, bool loop);
+    void stop(Voice v);
+    void pause(Voice v);
+    void resume(Voice v);
+    void setVolume(Voice v, float volume);
+    /// A looping voice ends after `seconds` more; a negative value lets it loop again.
+    void endAfter(Voice v, double seconds);
+
+private:
+    MixerOutput() = default;
+    Mix_Chunk* chunk(const AudioClip& clip);
+    int channelOf(Voice v) const;  // -1 when the voice's channel has moved on
+
+    std::map<std::string, Mix_Chunk*> chunks_;  // by file path
+    std::vector<Voice> owner_;                  // the voice on each channel
+    Voice next_ = 1;
+};
+
+}  // namespace eng
