@@ -3,6 +3,7 @@
 #include "game/core/FlowComponents.h"
 #include "game/core/GameManager.h"
 #include "game/dialogue/DialogueComponents.h"
+#include "game/explore/DepthSort.h"
 #include "game/explore/FollowCam.h"
 #include "game/explore/Grid.h"
 #include "game/explore/Moving.h"
@@ -36,6 +37,7 @@ void registerGameComponents() {
     FollowCam::describe();
     SMOOTHCAM::describe();
     Cam::describe();
+    DepthSort::describe();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/explore/AStarSearch.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -20,89 +22,135 @@ std::uint64_t orderedBits(int cost) {
     return static_cast<std::uint32_t>(cost) ^ 0x80000000u;
 }
 
+__extension__ using Wide = unsigned __int128;
+
+// Marks are 2 × search number (+ 1), so search numbers stay below 2^31.
+constexpr std::uint32_t kLastSearchNumber = 0x7fffffffu;
+
 }  // namespace
 
-std::uint64_t AStarSearch::keyOf(const Node& node) {
-    return orderedBits(node.fCost()) << 32 | orderedBits(node.hCost);
+std::uint64_t AStarSearch::costsKey(int fCost, int hCost) {
+    return orderedBits(fCost) << 32 | orderedBits(hCost);
+}
+
+// One wide compare instead of three chained ones keeps the heap's loops free of extra branches.
+bool AStarSearch::before(const OpenEntry& a, const OpenEntry& b) {
+    return (Wide{a.costs} << 64 | a.orderAndNode) < (Wide{b.costs} << 64 | b.orderAndNode);
 }
 
 std::optional<std::vector<Node*>> AStarSearch::findPath(NodeGrid& grid, Node* start,
                                                         Node* target) {
     requireCellOf(grid, start, "start");
     requireCellOf(grid, target, "target");
-    nodes_ = grid.nodes().data();
-    const bool reached = search(grid, *start, *target, grid.nextSearchStamp());
+    prepare(grid, *target);
+    const bool reached = search(*start, *target);
     ++counters_.searches;
     counters_.nodesExpanded += lastExpanded_;
     if (!reached) return std::nullopt;
     return retrace(*start, *target);
 }
 
-bool AStarSearch::search(NodeGrid& grid, Node& start, const Node& target, std::uint32_t stamp) {
+void AStarSearch::prepare(NodeGrid& grid, const Node& target) {
+    grid_ = &grid;
+    nodes_ = grid.nodes().data();
+    if (cells_.size() < grid.nodes().size()) {
+        cells_.resize(grid.nodes().size());
+        heapSlot_.resize(grid.nodes().size());
+    }
+    // A fresh number per search makes every older mark, from any grid, mean "not seen". When
+    // the numbers come round again, the old marks are wiped instead.
+    if (searchNumber_ == kLastSearchNumber) {
+        std::fill(cells_.begin(), cells_.end(), CellState{});
+        searchNumber_ = 0;
+    }
+    openMark_ = 2 * ++searchNumber_;
+    closedMark_ = openMark_ + 1;
+    for (std::size_t k = 0; k < NodeGrid::kNeighbourSteps.size(); ++k) {
+        const NodeGrid::Step& step = NodeGrid::kNeighbourSteps[k];
+        stepOffsets_[k] = std::ptrdiff_t{step.dx} * grid.sizeY() + step.dy;
+    }
+    targetX_ = target.gridX;
+    targetY_ = target.gridY;
     open_.clear();
     nextOrder_ = 0;
     lastExpanded_ = 0;
+}
+
+bool AStarSearch::search(Node& start, const Node& target) {
     // The start enters with whatever costs an earlier search left on it, as it does in the
     // plain list; being alone there, it is expanded first whatever they are.
-    start.search.stamp = stamp;
-    pushOpen(start);
+    const auto startIndex = static_cast<std::uint32_t>(&start - nodes_);
+    const auto targetIndex = static_cast<std::uint32_t>(&target - nodes_);
+    cells_[startIndex] = {openMark_, start.gCost};
+    pushOpen(startIndex, costsKey(start.fCost(), start.hCost));
     while (!open_.empty()) {
-        Node& current = popBest();
+        const std::uint32_t current = popBest();
         ++lastExpanded_;
-        if (&current == &target) return true;
-        for (Node* neighbour : grid.GetNeighbours(current))
-            if (neighbour->walkable) relax(current, *neighbour, target, stamp);
+        if (current == targetIndex) return true;
+        expand(current);
     }
     return false;
 }
 
-void AStarSearch::relax(Node& current, Node& neighbour, const Node& target,
-                        std::uint32_t stamp) {
-    const bool seen = neighbour.search.stamp == stamp;
-    if (seen && neighbour.search.heapIndex == Node::SearchMarks::kClosed) return;
-    const int newCost = current.gCost + NodeGrid::GetDistance(current, neighbour);
-    // A node that this search has not opened yet takes the new cost whatever an earlier search
-    // left on it; only a node already open must be beaten.
-    if (seen && newCost >= neighbour.gCost) return;
-    neighbour.gCost = newCost;
-    neighbour.hCost = NodeGrid::GetDistance(neighbour, target);
-    neighbour.parent = &current;
-    if (seen) {
-        const auto hole = static_cast<std::size_t>(neighbour.search.heapIndex);
-        siftUp(hole, OpenEntry{keyOf(neighbour), open_[hole].order, open_[hole].node});
-    } else {
-        neighbour.search.stamp = stamp;
-        pushOpen(neighbour);
+void AStarSearch::expand(std::uint32_t current) {
+    Node& node = nodes_[current];
+    const int gCost = cells_[current].gCost;
+    // Set bits in rising order visit the neighbours in kNeighbourSteps order, skipping blocked
+    // cells and cells outside the grid without touching them.
+    for (unsigned bits = grid_->walkableNeighbours(current); bits != 0; bits &= bits - 1) {
+        const int k = std::countr_zero(bits);
+        const NodeGrid::Step& step = NodeGrid::kNeighbourSteps[k];
+        relax(node, static_cast<std::uint32_t>(current + stepOffsets_[k]), gCost + step.cost,
+              node.gridX + step.dx, node.gridY + step.dy);
     }
 }
 
-void AStarSearch::pushOpen(Node& node) {
-    const auto index = static_cast<std::uint32_t>(&node - nodes_);
-    open_.emplace_back();
-    siftUp(open_.size() - 1, OpenEntry{keyOf(node), nextOrder_++, index});
+void AStarSearch::relax(Node& current, std::uint32_t neighbour, int newCost, int x, int y) {
+    CellState& cell = cells_[neighbour];
+    if (cell.mark == closedMark_) return;
+    // A node that this search has not opened yet takes the new cost whatever an earlier search
+    // left on it; only a node already open must be beaten.
+    const bool open = cell.mark == openMark_;
+    if (open && newCost >= cell.gCost) return;
+    const int hCost = NodeGrid::GetDistance(x, y, targetX_, targetY_);
+    cell.gCost = newCost;
+    Node& node = nodes_[neighbour];
+    node.gCost = newCost;
+    node.hCost = hCost;
+    node.parent = &current;
+    if (open) {
+        const std::size_t hole = heapSlot_[neighbour];
+        siftUp(hole, OpenEntry{costsKey(newCost + hCost, hCost), open_[hole].orderAndNode});
+    } else {
+        cell.mark = openMark_;
+        pushOpen(neighbour, costsKey(newCost + hCost, hCost));
+    }
 }
 
-Node& AStarSearch::popBest() {
-    Node& best = nodes_[open_.front().node];
-    best.search.heapIndex = Node::SearchMarks::kClosed;
+void AStarSearch::pushOpen(std::uint32_t node, std::uint64_t costs) {
+    open_.emplace_back();
+    siftUp(open_.size() - 1, OpenEntry{costs, std::uint64_t{nextOrder_++} << 32 | node});
+}
+
+std::uint32_t AStarSearch::popBest() {
+    const auto best = static_cast<std::uint32_t>(open_.front().orderAndNode);
+    cells_[best].mark = closedMark_;
     const OpenEntry last = open_.back();
     open_.pop_back();
     if (!open_.empty()) siftDown(0, last);
     return best;
 }
 
-// Both sifts move a hole rather than swapping, and write each moved entry's new place back into
-// its node, which is how a cost drop finds its entry without a search.
+// Both sifts move a hole rather than swapping, and note each moved entry's new place, which is
+// how a cost drop finds its entry without a search.
 void AStarSearch::siftUp(std::size_t hole, OpenEntry entry) {
     while (hole > 0) {
         const std::size_t parent = (hole - 1) / 2;
         if (!before(entry, open_[parent])) break;
-        open_[hole] = open_[parent];
-        nodes_[open_[hole].node].search.heapIndex = static_cast<std::int32_t>(hole);
+        place(hole, open_[parent]);
         hole = parent;
     }
-    open_[hole] = entry;
-    nodes_[entry.node].search.heapIndex = static_cast<std::int32_t>(hole);
+    place(hole, entry);
 }
 
 void AStarSearch::siftDown(std::size_t hole, OpenEntry entry) {
@@ -112,12 +160,15 @@ void AStarSearch::siftDown(std::size_t hole, OpenEntry entry) {
         if (child >= size) break;
         if (child + 1 < size && before(open_[child + 1], open_[child])) ++child;
         if (!before(open_[child], entry)) break;
-        open_[hole] = open_[child];
-        nodes_[open_[hole].node].search.heapIndex = static_cast<std::int32_t>(hole);
+        place(hole, open_[child]);
         hole = child;
     }
+    place(hole, entry);
+}
+
+void AStarSearch::place(std::size_t hole, const OpenEntry& entry) {
     open_[hole] = entry;
-    nodes_[entry.node].search.heapIndex = static_cast<std::int32_t>(hole);
+    heapSlot_[static_cast<std::uint32_t>(entry.orderAndNode)] = static_cast<std::uint32_t>(hole);
 }
 
 std::vector<Node*> AStarSearch::retrace(const Node& start, Node& target) {

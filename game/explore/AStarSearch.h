@@ -3,6 +3,7 @@
 // first) but keeps the open list in an indexed binary heap and reuses its buffers between searches.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,31 +37,51 @@ public:
     void resetCounters() { counters_ = {}; }
 
 private:
-    /// An open-list entry. `key` packs (fCost, hCost) so that one compare orders both; `order`
-    /// counts entries into the open list in this search and settles full ties the way the plain
-    /// list does, where the earliest entry wins. A cost drop keeps the entry's order, just as a
-    /// node keeps its place in the plain list.
+    /// An open-list entry, ordered by fCost, then hCost (both in `costs`), then by the order in
+    /// which nodes entered the open list in this search, so that a full tie goes to the earliest
+    /// entry as in the plain list. A cost drop keeps the entry's order, just as a node keeps its
+    /// place in the plain list. The node's index rides in the low bits of `orderAndNode`, where
+    /// it never decides, since no two entries share an order.
     struct OpenEntry {
-        std::uint64_t key;
-        std::uint32_t order;
-        std::uint32_t node;
+        std::uint64_t costs;
+        std::uint64_t orderAndNode;
     };
 
-    static std::uint64_t keyOf(const Node& node);
-    static bool before(const OpenEntry& a, const OpenEntry& b) {
-        return a.key < b.key || (a.key == b.key && a.order < b.order);
-    }
+    /// What this searcher knows of a cell in its current search, kept apart from the nodes in
+    /// a compact array: most steps ask only these two things, and the answers for a whole
+    /// 512 x 512 grid fit the cache where the nodes do not.
+    struct CellState {
+        std::uint32_t mark = 0;  // 2 × search number while open, + 1 once closed; 0 = never seen
+        int gCost = 0;           // the node's gCost, valid while the mark is this search's
+    };
 
-    bool search(NodeGrid& grid, Node& start, const Node& target, std::uint32_t stamp);
-    void relax(Node& current, Node& neighbour, const Node& target, std::uint32_t stamp);
-    void pushOpen(Node& node);
-    Node& popBest();
+    static std::uint64_t costsKey(int fCost, int hCost);
+    static bool before(const OpenEntry& a, const OpenEntry& b);
+
+    void prepare(NodeGrid& grid, const Node& target);
+    bool search(Node& start, const Node& target);
+    void expand(std::uint32_t current);
+    void relax(Node& current, std::uint32_t neighbour, int newCost, int x, int y);
+    void pushOpen(std::uint32_t node, std::uint64_t costs);
+    std::uint32_t popBest();
     void siftUp(std::size_t hole, OpenEntry entry);
     void siftDown(std::size_t hole, OpenEntry entry);
+    void place(std::size_t hole, const OpenEntry& entry);
     static std::vector<Node*> retrace(const Node& start, Node& target);
 
-    std::vector<OpenEntry> open_;   // reused: grows to the largest open list seen, never shrinks
-    Node* nodes_ = nullptr;         // the searched grid's cells, for the heap's node indices
+    // Reused from search to search: they grow to the largest grid or open list seen.
+    std::vector<OpenEntry> open_;
+    std::vector<CellState> cells_;         // by node index
+    std::vector<std::uint32_t> heapSlot_;  // by node index: where its entry sits in open_
+
+    // The current search.
+    NodeGrid* grid_ = nullptr;
+    Node* nodes_ = nullptr;
+    std::ptrdiff_t stepOffsets_[8] = {};  // kNeighbourSteps as distances between node indices
+    int targetX_ = 0, targetY_ = 0;
+    std::uint32_t searchNumber_ = 0;
+    std::uint32_t openMark_ = 0;
+    std::uint32_t closedMark_ = 0;
     std::uint32_t nextOrder_ = 0;
     std::uint64_t lastExpanded_ = 0;
     Counters counters_;

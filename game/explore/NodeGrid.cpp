@@ -27,14 +27,28 @@ NodeGrid::NodeGrid(int sizeX, int sizeY, const WalkableFn& isWalkable, const Cen
     nodes_.reserve(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY));
     for (int x = 0; x < sizeX; ++x)
         for (int y = 0; y < sizeY; ++y) nodes_.emplace_back(isWalkable(x, y), centreOf(x, y), x, y);
+    findWalkableNeighbours();
+}
+
+void NodeGrid::findWalkableNeighbours() {
+    walkableNeighbours_.assign(nodes_.size(), 0);
+    for (const Node& node : nodes_) {
+        std::uint8_t bits = 0;
+        for (std::size_t k = 0; k < kNeighbourSteps.size(); ++k) {
+            const int x = node.gridX + kNeighbourSteps[k].dx, y = node.gridY + kNeighbourSteps[k].dy;
+            if (inBounds(x, y) && nodes_[index(x, y)].walkable) bits |= static_cast<std::uint8_t>(1u << k);
+        }
+        walkableNeighbours_[index(node.gridX, node.gridY)] = bits;
+    }
 }
 
 NodeGrid::NodeGrid(NodeGrid&& other) noexcept
     : sizeX_(std::exchange(other.sizeX_, 0)),
       sizeY_(std::exchange(other.sizeY_, 0)),
       nodes_(std::move(other.nodes_)),
-      lastStamp_(other.lastStamp_) {
+      walkableNeighbours_(std::move(other.walkableNeighbours_)) {
     other.nodes_.clear();
+    other.walkableNeighbours_.clear();
 }
 
 NodeGrid& NodeGrid::operator=(NodeGrid&& other) noexcept {
@@ -42,8 +56,9 @@ NodeGrid& NodeGrid::operator=(NodeGrid&& other) noexcept {
         sizeX_ = std::exchange(other.sizeX_, 0);
         sizeY_ = std::exchange(other.sizeY_, 0);
         nodes_ = std::move(other.nodes_);
+        walkableNeighbours_ = std::move(other.walkableNeighbours_);
         other.nodes_.clear();
-        lastStamp_ = other.lastStamp_;
+        other.walkableNeighbours_.clear();
     }
     return *this;
 }
@@ -67,16 +82,6 @@ bool NodeGrid::contains(const Node* node) const {
     const auto last = reinterpret_cast<std::uintptr_t>(nodes_.data() + nodes_.size());
     return node != nullptr && address >= first && address < last &&
            (address - first) % sizeof(Node) == 0;
-}
-
-std::uint32_t NodeGrid::nextSearchStamp() {
-    if (++lastStamp_ == 0) {
-        // After four billion searches the stamps come round again: forget the old ones so that
-        // no node looks as if the new search had already seen it.
-        for (Node& node : nodes_) node.search.stamp = 0;
-        lastStamp_ = 1;
-    }
-    return lastStamp_;
 }
 
 }  // namespace game

@@ -65,32 +65,44 @@ public:
     std::span<Node> nodes() { return nodes_; }
     std::span<const Node> nodes() const { return nodes_; }
 
-    /// The cells around `node` in the order (-1,-1), (-1,0), (-1,+1), (0,-1), (0,+1),
-    /// (+1,-1), (+1,0), (+1,+1); cells outside the grid are left out, walkability is not tested.
-    /// Defined here so that the search loop can inline it.
+    /// One step to a neighbouring cell and what it costs.
+    struct Step {
+        int dx, dy, cost;
+    };
+    /// The eight steps in the order in which every search looks at a cell's neighbours.
+    static constexpr std::array<Step, 8> kNeighbourSteps{{
+        {-1, -1, 14}, {-1, 0, 10}, {-1, +1, 14}, {0, -1, 10},
+        {0, +1, 10},  {+1, -1, 14}, {+1, 0, 10}, {+1, +1, 14},
+    }};
+
+    /// The cells around `node` in the order of kNeighbourSteps; cells outside the grid are left
+    /// out, walkability is not tested. Defined here so that a search loop can inline it.
     Neighbours GetNeighbours(const Node& node) {
         Neighbours result;
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                if (dx == 0 && dy == 0) continue;
-                const int x = node.gridX + dx, y = node.gridY + dy;
-                if (inBounds(x, y)) result.push(&nodes_[index(x, y)]);
-            }
+        for (const Step& step : kNeighbourSteps) {
+            const int x = node.gridX + step.dx, y = node.gridY + step.dy;
+            if (inBounds(x, y)) result.push(&nodes_[index(x, y)]);
         }
         return result;
     }
 
     /// 14 per diagonal step and 10 per straight step: the step cost and the estimate alike.
     static int GetDistance(const Node& a, const Node& b) {
-        const int dx = std::abs(a.gridX - b.gridX), dy = std::abs(a.gridY - b.gridY);
+        return GetDistance(a.gridX, a.gridY, b.gridX, b.gridY);
+    }
+    /// The same between two cells given by column and row.
+    static int GetDistance(int ax, int ay, int bx, int by) {
+        const int dx = std::abs(ax - bx), dy = std::abs(ay - by);
         return dx < dy ? 14 * dx + 10 * (dy - dx) : 14 * dy + 10 * (dx - dy);
     }
 
-    /// A stamp that no node of this grid carries yet, for a search that starts now. Kept by the
-    /// grid rather than by a searcher, so any number of searchers may share one grid.
-    std::uint32_t nextSearchStamp();
+    /// Bit k is set when the neighbour at kNeighbourSteps[k] lies inside the grid and is
+    /// walkable. Worked out once, since walkability never changes: a search reads one byte per
+    /// cell instead of up to eight nodes spread over three columns.
+    std::uint8_t walkableNeighbours(std::size_t nodeIndex) const { return walkableNeighbours_[nodeIndex]; }
 
 private:
+    void findWalkableNeighbours();
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(x) * static_cast<std::size_t>(sizeY_) +
                static_cast<std::size_t>(y);
@@ -99,7 +111,7 @@ private:
     int sizeX_;
     int sizeY_;
     std::vector<Node> nodes_;
-    std::uint32_t lastStamp_ = 0;
+    std::vector<std::uint8_t> walkableNeighbours_;  // by node index, see walkableNeighbours()
 };
 
 }  // namespace game

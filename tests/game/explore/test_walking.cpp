@@ -1,0 +1,169 @@
+// Touch-to-walk: the grid, the search and walk, the child's facing and footsteps.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/render/Camera.h"
+#include "game/explore/Grid.h"
+#include "game/explore/PathFinding.h"
+#include "game/explore/Player.h"
+#include "support/TestEngine.h"
+
+using game::Grid;
+using game::PathFinding;
+
+namespace {
+
+// A 20 x 10 field with a wall of obstacle from (2, -3) to (4, 3), the child at the origin.
+std::string field(const std::string& sceneExtras = "") {
+    return std::string(R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+      {"name": "Wall", "layer": "Obstacle", "position": [3, 0, 0], "components": [{"type": "BoxCollider2D", "size": [2, 6]}]},
+      {"name": "A**", "children": [{"name": "A*", "components": [
+         {"type": "Grid", "gridWorldSize": [20, 10], "nodeRadius": 0.5, "OBSTACLE": ["Obstacle"], "player": "Player"},
+         {"type": "PathFinding", "seeker": "Player"}]}]},
+      {"name": "Player", "tag": "PLAYER", "layer": "Player", "position": [0.5, 0.5, 0], "components": [
+         {"type": "SpriteRenderer", "sprite": "child_s_0"}, {"type": "Animator", "controller": "child"}, {"type": "Player"},
+         {"type": "CircleCollider2D", "radius": 0.5, "isTrigger": true}]},
+      {"name": "GameManager", "components": [{"type": "GameManager", "_audio": "GameManager", "playerWalk": "footstep"},
+                                             {"type": "AudioSource", "playOnAwake": false}]})") +
+           sceneExtras + "]}";
+}
+
+class Walking : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t = std::make_unique<test::TestEngine>(test::TestEngineOptions{.withPresentation = true, .withPhysics = true});
+        t->openScene("Field", field());
+        t->frames(1);
+        pf = t->world().findPath("A**/A*")->getComponent<PathFinding>();
+        player = t->world().find("Player");
+    }
+    void touchWorld(float x, float y) {
+        eng::Vec2 s = eng::Camera::main()->worldToScreen({x, y, 0});
+        t->tap(s.x, s.y);
+    }
+    eng::Animator& anim() { return *player->getComponent<eng::Animator>(); }
+    eng::Vec3 at() { return player->transform().position(); }
+    std::unique_ptr<test::TestEngine> t;
+    PathFinding* pf = nullptr;
+    eng::SceneObject* player = nullptr;
+};
+
+TEST(GridCells, SizeCentresAndBorderMapping) {
+    test::TestEngine t({.withPresentation = false, .withPhysics = true});
+    t.openScene("G", R"({"objects": [{"name": "A*", "components": [{"type": "Grid", "gridWorldSize": [10, 4], "nodeRadius": 0.5}]}]})");
+    Grid* g = t.world().find("A*")->getComponent<Grid>();
+    ASSERT_EQ(g->gridSizeX, 10);
+    ASSERT_EQ(g->gridSizeY, 4);
+    EXPECT_EQ(g->grid->at(0, 0).worldPosition, eng::Vec2(-4.5f, -1.5f));
+    EXPECT_EQ(g->grid->at(9, 3).worldPosition, eng::Vec2(4.5f, 1.5f));
+    struct Case {
+        eng::Vec2 p;
+        int x, y;
+    };
+    for (Case c : {Case{{-100, -100}, 0, 0}, Case{{100, 100}, 9, 3}, Case{{-4.6f, 0}, 0, 2}, Case{{0, 0}, 4, 2},
+                   Case{{0.1f, -0.1f}, 5, 1}, Case{{4.49f, 1.49f}, 9, 3}}) {
+        game::Node* n = g->NodeFromWorldPoint(c.p);
+        EXPECT_EQ(n->gridX, c.x) << eng::toString(c.p);
+        EXPECT_EQ(n->gridY, c.y) << eng::toString(c.p);
+    }
+}
+
+TEST(GridCells, AZeroOrNegativeSizeIsASceneFileError) {
+    for (const char* grid : {R"({"type": "Grid", "gridWorldSize": [10, 4], "nodeRadius": 0})",
+                             R"({"type": "Grid", "gridWorldSize": [-10, 4], "nodeRadius": 0.5})",
+                             R"({"type": "Grid", "gridWorldSize": [10, 0], "nodeRadius": 0.5})"}) {
+        test::TestEngine t;
+        t.addScene("Bad", std::string(R"({"objects": [{"name": "A*", "components": [)") + grid + "]}]}");
+        EXPECT_FALSE(t.engine().scenes().loadNow("Bad")) << grid;
+        EXPECT_TRUE(eng::Log::contains("Bad.json: A* > Grid")) << grid;
+    }
+}
+
+TEST_F(Walking, WalksAroundTheWallToTheTouchedPointAndFacesItsWay) {
+    Grid* g = t->world().findPath("A**/A*")->getComponent<Grid>();
+    EXPECT_FALSE(g->NodeFromWorldPoint({3, 0})->walkable);
+    touchWorld(6.5f, 0.5f);
+    t->frames(2);
+    ASSERT_FALSE(pf->wayQueue.empty());
+    EXPECT_TRUE(anim().getBool("Walking"));
+    EXPECT_EQ(anim().getFloat("DirX"), 1.0f);
+    for (auto& w : pf->wayQueue) EXPECT_TRUE(g->NodeFromWorldPoint(w)->walkable) << "through the wall at " << eng::toString(w);
+    t->seconds(4);
+    EXPECT_NEAR(at().x, 6.5f, 1e-4);
+    EXPECT_NEAR(at().y, 0.5f, 1e-4);
+    EXPECT_FALSE(anim().getBool("Walking"));
+    EXPECT_FALSE(pf->isWalking);
+}
+
+TEST_F(Walking, FacingFollowsTheNextWaypoint) {
+    struct Case {
+        float x, y, dirX, dirY;
+    };
+    // The third walk starts where the second ended, a float's last bit off the cell centre.
+    for (Case c : {Case{0.5f, 4.5f, 0, 1}, Case{-3.5f, -3.5f, -1, -1}, Case{-8.5f, -3.5f, -1, 0}}) {
+        touchWorld(c.x, c.y);
+        t->frames(3);
+        EXPECT_EQ(anim().getFloat("DirX"), c.dirX) << c.x << "," << c.y;
+        EXPECT_EQ(anim().getFloat("DirY"), c.dirY) << c.x << "," << c.y;
+        t->seconds(3);
+    }
+}
+
+TEST_F(Walking, ABlockedCellStopsTheChildWhereItStands) {
+    touchWorld(-8.5f, 0.5f);
+    t->seconds(0.3);
+    const eng::Vec3 mid = at();
+    ASSERT_LT(mid.x, 0.0f) << "walking left";
+    touchWorld(3, 0);  // the wall
+    t->frames(6);
+    EXPECT_TRUE(pf->wayQueue.empty());
+    EXPECT_FALSE(anim().getBool("Walking"));
+    const eng::Vec3 stopped = at();
+    t->seconds(1);
+    EXPECT_NEAR(at().x, stopped.x, 1e-5);
+    EXPECT_NEAR(stopped.x, mid.x, 0.7f) << "stopped at once, no further walking";
+}
+
+TEST_F(Walking, ATouchOnItsOwnCellStopsTheWalk) {
+    touchWorld(-8.5f, 0.5f);
+    t->seconds(0.2);
+    eng::Vec3 here = at();
+    touchWorld(here.x, here.y);
+    t->frames(4);
+    EXPECT_TRUE(pf->wayQueue.empty() || pf->wayQueue.size() == 1u);
+    t->seconds(1);
+    EXPECT_NEAR(at().x, here.x, 1.0f);
+}
+
+TEST_F(Walking, FootstepsAtMostEveryHalfSecond) {
+    auto& rec = t->engine().module<eng::AudioModule>()->recorder();
+    rec.clear();
+    pf->moveSpeed = 5;  // a walk longer than the two seconds counted
+    touchWorld(-8.5f, -4.5f);
+    t->seconds(2);
+    std::vector<double> times;
+    for (auto& e : rec.events())
+        if (e.clip == "footstep" && e.kind == eng::SoundEvent::Kind::OneShot) times.push_back(e.gameTime);
+    EXPECT_GE(times.size(), 4u);
+    EXPECT_LE(times.size(), 5u);
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 0.5 - 1e-6);
+}
+
+TEST_F(Walking, SwitchingThePathFinderOffStopsTheWalkAtOnce) {
+    touchWorld(-8.5f, 0.5f);
+    t->seconds(0.2);
+    t->world().findPath("A**/A*")->setActive(false);
+    t->frames(1);
+    const eng::Vec3 stopped = at();
+    EXPECT_TRUE(pf->wayQueue.empty());
+    EXPECT_FALSE(anim().getBool("Walking"));
+    t->seconds(1);
+    EXPECT_EQ(at().x, stopped.x);
+    t->world().findPath("A**/A*")->setActive(true);
+    t->seconds(1);
+    EXPECT_EQ(at().x, stopped.x) << "a walk cut short does not resume by itself";
+}
+
+}  // namespace
