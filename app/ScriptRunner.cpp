@@ -157,6 +157,12 @@ bool sameValue(const json& actual, const json& expected) {
     return actual == expected;
 }
 
+// The arguments of an "until-" form without its trailing timeout.
+std::vector<std::string> untilArgs(const std::vector<std::string>& args, int maxArgs) {
+    if (static_cast<int>(args.size()) > maxArgs) return {args.begin(), args.end() - 1};
+    return args;
+}
+
 json parseExpected(const std::string& s) {
     json j = json::parse(s, nullptr, false);
     if (j.is_discarded()) return json(s);
@@ -174,6 +180,16 @@ std::string ScriptRunner::checkArgs(const ScriptLine& l) const {
     if (it == b.end()) {
         auto& ext = eng::ScriptCommands::all();
         auto e = ext.find(l.command);
+        if (e == ext.end() && l.command.rfind("until-", 0) == 0) {
+            // Every added "expect-X ARGS" also comes as "until-X ARGS [TIMEOUT]".
+            auto base = ext.find("expect-" + l.command.substr(6));
+            if (base == ext.end()) return "unknown command \"" + l.command + "\"";
+            const ScriptLine inner{l.line, base->first, untilArgs(l.args, base->second.maxArgs), 0, {}};
+            if (n > base->second.maxArgs + 1 || n < base->second.minArgs)
+                return "usage: until-" + base->second.usage.substr(7) + " [TIMEOUT]";
+            if (n == base->second.maxArgs + 1 && !isNumber(l.args.back())) return "the timeout must be a number";
+            return checkArgs(inner);
+        }
         if (e == ext.end()) return "unknown command \"" + l.command + "\"";
         if (n < e->second.minArgs || n > e->second.maxArgs) return "usage: " + e->second.usage;
         return e->second.check ? e->second.check(l.args) : std::string();
@@ -422,7 +438,12 @@ std::optional<std::string> ScriptRunner::execute(const ScriptLine& l) {
         auto& ext = eng::ScriptCommands::all();
         auto it = ext.find(c);
         if (it != ext.end()) return it->second.run(a);
-        return "unknown command " + c;
+        auto base = c.rfind("until-", 0) == 0 ? ext.find("expect-" + c.substr(6)) : ext.end();
+        if (base == ext.end()) return "unknown command " + c;
+        const auto inner = untilArgs(a, base->second.maxArgs);
+        const double timeout = static_cast<int>(a.size()) > base->second.maxArgs ? num(a.back()) : kDefaultTimeout;
+        const auto& run = base->second.run;
+        return until(timeout, [&] { return run(inner); });
     }
     (void)world;
     return std::nullopt;
