@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the world art of Wayhome's prologue and developer scenes: the yard
+of grandmother's house with its props and the family car, the chapter 0
+title page, the grown-ups of the prologue, and the developer meadow with its
+props and boundary flag.
+
+    python3 tools/art/world_art.py            # rewrite the SVGs under assets/art
+    python3 tools/art/world_art.py --check    # only report files that differ
+    python3 tools/art/world_art.py --list     # sizes, pivots and yard obstacles
+
+Nothing but this directory goes into the output, so two runs give
+byte-identical files; the SVGs it writes are the art that ships.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # leave no caches beside the committed tools
+
+import world_car  # noqa: E402
+import world_meadow  # noqa: E402
+import world_people  # noqa: E402
+import world_title  # noqa: E402
+import world_yard  # noqa: E402
+import world_yard_props  # noqa: E402
+from world_kit import PX, write_files  # noqa: E402
+
+STORY0_DIR = "assets/art/story0"
+PEOPLE_DIR = "assets/art/characters"
+TESTING_DIR = "assets/art/testing"
+
+
+def story0(files):
+    files[f"{STORY0_DIR}/yard_background.svg"] = world_yard.draw_yard().svg(
+        "grandmother's house and yard, 40 x 24 units, centred on the world origin")
+    for name, (draw, title) in world_yard_props.PROPS.items():
+        files[f"{STORY0_DIR}/{name}.svg"] = draw().svg(f"{title}, pivot at the bottom centre")
+    files[f"{STORY0_DIR}/car.svg"] = world_car.draw_car().svg(
+        "the family car, facing left, pivot at the bottom centre")
+    files[f"{STORY0_DIR}/chapter_title_0.svg"] = world_title.draw_title().svg(
+        "chapter 0 title page; the chapter name is written on the middle band")
+
+
+def people(files):
+    for key, (label, draw) in world_people.PEOPLE.items():
+        files[f"{PEOPLE_DIR}/{key}/{key}_s_0.svg"] = draw(False).svg(f"{label}, facing s, standing")
+        files[f"{PEOPLE_DIR}/{key}/{key}_s_wave.svg"] = draw(True).svg(f"{label}, facing s, waving goodbye")
+
+
+def testing(files):
+    files[f"{TESTING_DIR}/meadow_ground.svg"] = world_meadow.draw_meadow().svg(
+        "developer meadow, 60 x 40 units, centred on the world origin")
+    for name, (draw, title) in world_meadow.PROPS.items():
+        files[f"{TESTING_DIR}/{name}.svg"] = draw().svg(f"{title}, pivot at the bottom centre")
+
+
+def build():
+    files = {}
+    story0(files)
+    people(files)
+    testing(files)
+    return files
+
+
+def listing(files):
+    """What a scene author needs: each picture's size in world units and
+    its pivot, and the yard's obstacle rectangles about its centre."""
+    lines = []
+    for rel, text in sorted(files.items()):
+        w, h = (float(v) for v in re.search(r'width="([\d.]+)" height="([\d.]+)"', text).groups())
+        centred = rel.endswith(("_background.svg", "_ground.svg", "chapter_title_0.svg"))
+        pivot = "centre" if centred else "bottom centre"
+        lines.append(f"{rel}: {w / PX:g} x {h / PX:g} units, {len(text) // 1024} KB, pivot {pivot}")
+    lines.append("yard obstacles (x0, y0, x1, y1 in units about the picture's centre):")
+    for what, box in world_yard.OBSTACLES.items():
+        lines.append(f"  {what}: {box}")
+    return "\n".join(lines)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "..", "..")),
+                        help="repository root to write under (default: this repository)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; list files that are missing or differ, exit 1 if any")
+    parser.add_argument("--list", action="store_true",
+                        help="write nothing; print sizes, pivots and the yard's obstacles")
+    args = parser.parse_args(argv)
+    files = build()
+    if args.list:
+        print(listing(files))
+        return 0
+    if not os.path.isdir(args.out):
+        parser.error(f"--out {args.out!r} is not a directory")
+    stale = write_files(files, args.out, args.check)
+    verb = "differ" if args.check else "written"
+    print(f"{len(stale)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
+    return 1 if args.check and stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
