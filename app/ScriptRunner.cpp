@@ -72,6 +72,7 @@ const std::map<std::string, Spec>& builtins() {
         {"move", {2, 2, "move X Y", "nn"}},
         {"release", {0, 0, "release", ""}},
         {"tap-object", {1, 1, "tap-object NAME", "s"}},
+        {"tap-world", {2, 2, "tap-world X Y", "nn"}},
         {"key", {1, 1, "key NAME", "s"}},
         {"until-scene", {1, 2, "until-scene NAME [TIMEOUT]", "sn"}},
         {"until-log", {1, 2, "until-log TEXT [TIMEOUT]", "sn"}},
@@ -381,6 +382,12 @@ std::optional<std::string> ScriptRunner::execute(const ScriptLine& l) {
         for (auto& m : engine_.modules())
             if ((p = m->screenPointOf(*o))) break;
         if (!p) return "expected \"" + a[0] + "\" to be on screen, got no screen point (no camera or widget)";
+        tapAt(p->x, p->y);
+    } else if (c == "tap-world") {
+        auto& toScreen = engine_.screen().worldToScreen;
+        std::optional<eng::Vec2> p;
+        if (toScreen) p = toScreen(eng::Vec3(static_cast<float>(num(a[0])), static_cast<float>(num(a[1])), 0));
+        if (!p) return "expected a main camera to tap (" + a[0] + ", " + a[1] + ") through, got none";
         tapAt(p->x, p->y);
     } else if (c == "key") {
         engine_.input().keyPress(a[0]);
