@@ -12,6 +12,7 @@
 #include "game/explore/Player.h"
 #include "game/explore/PlayerCtrl.h"
 #include "game/explore/TouchInfo.h"
+#include "game/story/StoryComponents.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ void registerGameComponents() {
     SMOOTHCAM::describe();
     Cam::describe();
     DepthSort::describe();
+    // Story scenes.
+    registerStoryComponents();
 }
 
 }  // namespace game

@@ -1,0 +1,55 @@
+#include "game/story/StoryEventScript.h"
+
+#include "engine/core/Engine.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/NPC_for_test_Dialogue.h"
+
+namespace game {
+
+void StoryEventScript::onEnable() {
+    if (eng::SceneObject* m = engine().world().find(managerObjectName()))
+        myManager = refTo(m->getComponent<StorySceneManager>());
+    npc = refTo(object().getComponent<NPC_for_test_Dialogue>());
+    setUp();
+    if (object().name().find("PlayerClicked") != std::string::npos) {
+        startSequence(Disactive(object().ref()), "Disactive");
+        return;
+    }
+    stage_ = myManager->eventCnt;
+    startSequence(ProlongDialogue(stage_), "ProlongDialogue");
+    startSequence(CheckTalking(), "CheckTalking");
+}
+
+void StoryEventScript::raiseTalking(bool on) {
+    if (DialogueManager::instance) DialogueManager::instance->talking = on;
+}
+
+void StoryEventScript::advance() {
+    myManager->eventCnt += 1;
+    object().setActive(false);
+}
+
+eng::Sequence StoryEventScript::CheckTalking() { co_await commonCheckTalking(); }
+
+eng::Sequence StoryEventScript::commonCheckTalking() {
+    const double poll = rules().pollInterval;
+    co_await waitBeforeDialogue(poll);
+    while (true) {
+        if (rules().usesBlockImage && myManager->blockImage) myManager->blockImage->setEnabled(true);
+        if (!DialogueManager::instance || !DialogueManager::instance->talking) break;
+        co_await eng::waitSeconds(poll);
+    }
+    if (myManager->blockImage) myManager->blockImage->setEnabled(false);
+    co_await waitAfterDialogue(poll);
+    if (rules().holdAfterTalking > 0) co_await eng::waitSeconds(rules().holdAfterTalking);
+    advance();
+}
+
+eng::Sequence StoryEventScript::Disactive(eng::Ref<eng::SceneObject> self) {
+    if (rules().monologueWaitBefore > 0) co_await eng::waitSeconds(rules().monologueWaitBefore);
+    if (npc) npc->StartDialogue();
+    co_await eng::waitSeconds(rules().monologueWaitAfter);
+    if (self) self->setActive(false);
+}
+
+}  // namespace game
