@@ -1,0 +1,121 @@
+#include "engine/render/RenderModule.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/Window.h"
+#include "engine/ui/GlyphCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTree.h"
+
+namespace eng {
+
+RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window)
+    : engine_(engine), window_(std::move(window)) {
+    if (window_) {
+        textures_ = std::make_unique<TextureCache>(window_->renderer());
+        glyphs_ = std::make_unique<GlyphCache>(window_->renderer());
+    }
+}
+
+RenderModule::~RenderModule() {
+    // Textures belong to their renderer: free them first.
+    glyphs_.reset();
+    textures_.reset();
+    if (headlessRenderer_) SDL_DestroyRenderer(headlessRenderer_);
+    if (headlessFrame_) SDL_FreeSurface(headlessFrame_);
+}
+
+bool RenderModule::ensureRenderer() {
+    if (window_ || headlessRenderer_) return true;
+    if (failed_) return false;
+    headlessFrame_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (headlessFrame_) headlessRenderer_ = SDL_CreateSoftwareRenderer(headlessFrame_);
+    if (!headlessRenderer_) {
+        Log::error(std::string("cannot draw headless: ") + SDL_GetError());
+        failed_ = true;
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(headlessRenderer_, SDL_BLENDMODE_BLEND);
+    textures_ = std::make_unique<TextureCache>(headlessRenderer_);
+    glyphs_ = std::make_unique<GlyphCache>(headlessRenderer_);
+    return true;
+}
+
+void RenderModule::pollEvents() {
+    if (!window_) return;
+    window_->applyScreenRequest(engine_.screen());
+    window_->pollEvents(engine_.input());
+}
+
+bool RenderModule::drawFrame() {
+    if (!ensureRenderer()) return false;
+    SDL_Renderer* r = window_ ? window_->renderer() : headlessRenderer_;
+    if (window_) SDL_SetRenderTarget(r, window_->frame());
+    Painter painter(r);
+    Camera* camera = Camera::main();
+    painter.clear(camera ? camera->backgroundColor() : Color::black());
+    if (camera) world_.draw(engine_.world(), camera->view(), painter, *textures_);
+    UiRenderer(painter, *textures_, *glyphs_).draw(UiTree::build(engine_.world()));
+    SDL_RenderFlush(r);
+    return true;
+}
+
+void RenderModule::render() {
+    if (drawFrame() && window_) window_->present();
+}
+
+SDL_Surface* RenderModule::readFrame() {
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 24, SDL_PIXELFORMAT_RGB24);
+    if (!rgb) return nullptr;
+    if (window_) {
+        SDL_Renderer* r = window_->renderer();
+        SDL_SetRenderTarget(r, window_->frame());
+        const int ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch);
+        SDL_SetRenderTarget(r, nullptr);
+        if (ok != 0) {
+            SDL_FreeSurface(rgb);
+            return nullptr;
+        }
+    } else if (SDL_BlitSurface(headlessFrame_, nullptr, rgb, nullptr) != 0) {
+        SDL_FreeSurface(rgb);
+        return nullptr;
+    }
+    return rgb;
+}
+
+bool RenderModule::screenshot(const std::string& path) {
+    if (!drawFrame()) return false;
+    SDL_Surface* shot = readFrame();
+    if (!shot) {
+        Log::error("screenshot " + path + ": cannot read the frame: " + SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    const auto dir = std::filesystem::path(path).parent_path();
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::error("screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    if (ok) Log::info("screenshot written: " + path);
+    return ok;
+}
+
+std::optional<Vec2> RenderModule::screenPointOf(SceneObject& obj) {
+    if (rootCanvasOf(obj)) return std::nullopt;  // the UI module places widgets
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    return camera->worldToScreen(obj.transform().position());
+}
+
+bool RenderModule::quitRequested() const { return window_ && window_->closed(); }
+
+}  // namespace eng

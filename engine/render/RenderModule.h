@@ -1,0 +1,52 @@
+// The presentation layer's part in the frame: platform events in, the world and the user
+// interface drawn out (to the window, or headless to an off-screen frame when a
+// screenshot or a benchmark asks for it), screenshots, and screen points of objects.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/EngineModule.h"
+#include "engine/render/WorldRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class Engine;
+class GlyphCache;
+class TextureCache;
+class Window;
+
+class RenderModule : public EngineModule {
+public:
+    /// Without a window the module draws headless, into a software frame made on first use.
+    RenderModule(Engine& engine, std::unique_ptr<Window> window);
+    ~RenderModule() override;
+    const char* moduleName() const override { return "render"; }
+
+    void pollEvents() override;
+    void render() override;
+    bool screenshot(const std::string& path) override;
+    std::optional<Vec2> screenPointOf(SceneObject& obj) override;
+    bool quitRequested() const override;
+
+    /// Draws the current state into the logical frame; false (logged) when it cannot.
+    bool drawFrame();
+    int worldItemsDrawn() const { return world_.drawnLastFrame(); }
+
+private:
+    bool ensureRenderer();
+    SDL_Surface* readFrame();
+
+    Engine& engine_;
+    std::unique_ptr<Window> window_;
+    SDL_Surface* headlessFrame_ = nullptr;
+    SDL_Renderer* headlessRenderer_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<GlyphCache> glyphs_;
+    WorldRenderer world_;
+    bool failed_ = false;
+};
+
+}  // namespace eng

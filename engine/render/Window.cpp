@@ -1,0 +1,150 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+namespace eng {
+
+namespace {
+// SDL falls back to its invisible drivers when no display answers; a window there would
+// show nobody anything, unless someone asked for that driver by name.
+bool realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return true;
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && d == wanted;
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
+    // A finger on a touch screen arrives as the left mouse button; no fake touches back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!initialised || SDL_GetNumVideoDisplays() < 1 || !realDisplay()) {
+        error = "no display: run with --headless, or under Xvfb (xvfb-run ./wayhome)";
+        if (!initialised)
+            error += std::string(" [") + SDL_GetError() + "]";
+        else
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    w->windowed_ = windowed;
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    w->window_ = SDL_CreateWindow("Wayhome", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed ? 1280 : 1920,
+                                  windowed ? 720 : 1080, flags);
+    if (!w->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError() + " (run with --headless, or under Xvfb)";
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) {
+        Log::warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    w->frame_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
+    if (!w->frame_) {
+        error = std::string("cannot create the 1920 x 1080 frame: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) Log::info(std::string("renderer: ") + info.name);
+    return w;
+}
+
+Window::~Window() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Letterbox Window::letterbox() const {
+    int w = 1920, h = 1080;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox(w, h);
+}
+
+namespace {
+std::string keyName(SDL_Keycode k) {
+    std::string n = SDL_GetKeyName(k);
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return n;
+}
+}  // namespace
+
+void Window::handle(const SDL_Event& e, Input& input) {
+    const Letterbox box = letterbox();
+    auto logical = [&](int x, int y) { return box.toLogical({static_cast<float>(x), static_cast<float>(y)}); };
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) input.press(logical(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                input.move(logical(e.button.x, e.button.y));
+                input.release();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            input.move(logical(e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) input.keyPress(keyName(e.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            input.keyRelease(keyName(e.key.keysym.sym));
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::pollEvents(Input& input) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, input);
+}
+
+void Window::present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 1920, h = 1080;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Letterbox box(w, h);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect dst{box.x(), box.y(), box.width(), box.height()};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::applyScreenRequest(const Screen& screen) {
+    if (screen.requests == appliedRequests_) return;
+    appliedRequests_ = screen.requests;
+    if (windowed_) return;
+    if (screen.requestedFullScreen) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, std::max(screen.requestedWidth, 320), std::max(screen.requestedHeight, 180));
+    }
+}
+
+}  // namespace eng

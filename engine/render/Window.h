@@ -1,0 +1,56 @@
+// The game's window: SDL video, an accelerated renderer drawing into a 1920 x 1080 frame
+// that is letterboxed into the window, and the platform events turned into Input.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+
+class Input;
+struct Screen;
+
+class Window {
+public:
+    /// Opens the window (full screen, or a resizable window when `windowed`); nullptr and
+    /// `error` set when there is no display or no renderer.
+    static std::unique_ptr<Window> open(bool windowed, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    /// The logical frame everything is drawn into.
+    SDL_Texture* frame() const { return frame_; }
+
+    /// Reads pending events: mouse (and touches, which SDL sends as mouse events) in
+    /// logical pixels, keys by lower-case SDL name ("escape", "space", "a").
+    void pollEvents(Input& input);
+    bool closed() const { return closed_; }
+    /// Shows the frame letterboxed in the window.
+    void present();
+    /// Follows the game's resolution request (full screen or a window of that size),
+    /// unless started with --windowed.
+    void applyScreenRequest(const Screen& screen);
+    /// The frame's place in the window, in window coordinates (what mouse events use).
+    Letterbox letterbox() const;
+
+private:
+    Window() = default;
+    void handle(const SDL_Event& e, Input& input);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    bool windowed_ = false;
+    bool closed_ = false;
+    int appliedRequests_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/render/Affine2D.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ScrollingTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+namespace {
+
+// The object's local units to logical screen pixels, through the camera.
+Affine2D objectToScreen(const Transform& t, const CameraView& view) {
+    const float ppu = 1.0f / view.unitsPerPixel();
+    const Vec3 p = t.position();
+    const Affine2D worldToScreen{ppu,
+                                 0,
+                                 0,
+                                 -ppu,
+                                 static_cast<float>(view.screenWidth) * 0.5f - view.position.x * ppu,
+                                 static_cast<float>(view.screenHeight) * 0.5f + view.position.y * ppu};
+    const Vec3 s = t.lossyScale();
+    return worldToScreen * Affine2D::trs(p.xy(), t.rotationZ(), s.xy());
+}
+
+// Rasterisation size that keeps both axes sharp for a picture drawn as `edgeU` x `edgeV`.
+float drawnPixels(const Sprite& s, float edgeU, float edgeV) {
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    return std::max(edgeU / w, edgeV / h) * std::max(w, h);
+}
+
+bool drawSprite(const SpriteRenderer& r, const CameraView& view, Painter& painter, TextureCache& textures) {
+    const Sprite* s = r.sprite().get();
+    if (!s || s->width <= 0 || s->height <= 0) return false;
+    const Vec2 size = s->worldSize();
+    const float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
+    const Affine2D m = objectToScreen(r.transform(), view);
+    const Vec2 q[4] = {m.apply({x0, y0 + size.y}), m.apply({x0 + size.x, y0 + size.y}), m.apply({x0 + size.x, y0}),
+                       m.apply({x0, y0})};
+    if (Painter::offScreen(q)) return false;
+    SDL_Texture* tex = textures.texture(*s, drawnPixels(*s, distance(q[0], q[1]), distance(q[1], q[2])));
+    if (!tex) return false;
+    Vec2 uv0{r.flipX() ? 1.0f : 0.0f, r.flipY() ? 1.0f : 0.0f}, uv1{r.flipX() ? 0.0f : 1.0f, r.flipY() ? 0.0f : 1.0f};
+    painter.quad(tex, q, uv0, uv1, r.color());
+    return true;
+}
+
+bool drawScrolling(const ScrollingTexture& st, const CameraView& view, Painter& painter, TextureCache& textures) {
+    const Sprite* s = st.sprite().get();
+    if (!s) return false;
+    const Vec2 size = st.size(), tiling = st.tiling();
+    const Affine2D m = objectToScreen(st.transform(), view);
+    const float x0 = -size.x * 0.5f, y0 = -size.y * 0.5f;
+    const Vec2 whole[4] = {m.apply({x0, y0 + size.y}), m.apply({x0 + size.x, y0 + size.y}), m.apply({x0 + size.x, y0}),
+                           m.apply({x0, y0})};
+    if (Painter::offScreen(whole)) return false;
+    const float tileU = distance(whole[0], whole[1]) / tiling.x, tileV = distance(whole[1], whole[2]) / tiling.y;
+    SDL_Texture* tex = textures.texture(*s, drawnPixels(*s, tileU, tileV));
+    if (!tex) return false;
+    const auto xs = ScrollingTexture::segments(st.textureOffset().x, tiling.x);
+    const auto ys = ScrollingTexture::segments(st.textureOffset().y, tiling.y);
+    for (const auto& sx : xs)
+        for (const auto& sy : ys) {
+            // Picture v grows upwards here; texture rows grow downwards.
+            const float left = x0 + sx.from * size.x, right = x0 + sx.to * size.x;
+            const float bottom = y0 + sy.from * size.y, top = y0 + sy.to * size.y;
+            const Vec2 q[4] = {m.apply({left, top}), m.apply({right, top}), m.apply({right, bottom}),
+                               m.apply({left, bottom})};
+            painter.quad(tex, q, {sx.u0, 1.0f - sy.u1}, {sx.u1, 1.0f - sy.u0}, st.color());
+        }
+    return true;
+}
+
+void collectFrom(SceneObject& o, std::vector<WorldRenderer::Item>& out) {
+    if (!o.activeSelf() || o.isDestroyed() || o.getComponent<Canvas>()) return;
+    for (auto& c : o.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()))
+            out.push_back({r->sortingLayerIndex(), r->sortingOrder(), r});
+        else if (auto* t = dynamic_cast<ScrollingTexture*>(c.get()))
+            out.push_back({t->sortingLayerIndex(), t->sortingOrder(), t});
+    }
+    for (auto& child : o.children()) collectFrom(*child, out);
+}
+}  // namespace
+
+std::vector<WorldRenderer::Item> WorldRenderer::collect(World& world) {
+    std::vector<Item> items;
+    for (auto& root : world.roots()) collectFrom(*root, items);
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    return items;
+}
+
+void WorldRenderer::draw(World& world, const CameraView& view, Painter& painter, TextureCache& textures) {
+    drawn_ = 0;
+    for (const Item& item : collect(world)) {
+        bool drawn = false;
+        if (auto* r = dynamic_cast<SpriteRenderer*>(item.component))
+            drawn = drawSprite(*r, view, painter, textures);
+        else if (auto* t = dynamic_cast<ScrollingTexture*>(item.component))
+            drawn = drawScrolling(*t, view, painter, textures);
+        drawn_ += drawn ? 1 : 0;
+    }
+}
+
+}  // namespace eng

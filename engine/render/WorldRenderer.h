@@ -1,0 +1,36 @@
+// Draws the world through the main camera: sprites and scrolling textures sorted by
+// sorting layer, then order in layer, then hierarchy order.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Camera.h"
+
+namespace eng {
+
+class Painter;
+class TextureCache;
+class World;
+class SceneObject;
+class Component;
+
+class WorldRenderer {
+public:
+    /// One thing to draw, with its sort keys.
+    struct Item {
+        int layer = 0;
+        int order = 0;
+        Component* component = nullptr;
+    };
+    /// Everything the world draws now (objects under a canvas are the UI's), back to front.
+    static std::vector<Item> collect(World& world);
+
+    void draw(World& world, const CameraView& view, Painter& painter, TextureCache& textures);
+    /// Number of items drawn in the last frame (after culling), for benchmarks.
+    int drawnLastFrame() const { return drawn_; }
+
+private:
+    int drawn_ = 0;
+};
+
+}  // namespace eng

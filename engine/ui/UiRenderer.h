@@ -1,0 +1,41 @@
+// Draws a laid-out user interface: images, texts and sprites under canvases, in order,
+// with group alphas and button tints.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GlyphCache;
+class Graphic;
+class Image;
+class Painter;
+class SpriteRenderer;
+class Text;
+class TextureCache;
+class UiTree;
+struct UiNode;
+
+class UiRenderer {
+public:
+    UiRenderer(Painter& painter, TextureCache& textures, GlyphCache& glyphs)
+        : painter_(painter), textures_(textures), glyphs_(glyphs) {}
+
+    void draw(const UiTree& tree);
+
+private:
+    void collectTints(const UiTree& tree);
+    Color finalColor(const Graphic& g, const UiNode& n) const;
+    void drawImage(const Image& image, const UiNode& n);
+    void drawText(const Text& text, const UiNode& n);
+    void drawSprite(const SpriteRenderer& r, const UiNode& n);
+
+    Painter& painter_;
+    TextureCache& textures_;
+    GlyphCache& glyphs_;
+    std::unordered_map<const Graphic*, Color> tints_;
+};
+
+}  // namespace eng
