@@ -110,8 +110,10 @@ struct SceneLoader::Pending {
         return roots;
     }
 
+    // `outer` is the scope of the file that includes the prefab (nullptr for a bare prefab).
     std::vector<std::shared_ptr<SceneObject>> buildPrefabInstance(const json& node, SceneObject* parent,
-                                                                  const std::string& where, bool topLevel) {
+                                                                  const std::string& where, bool topLevel,
+                                                                  Scope* outer) {
         const std::string name = node["prefab"].is_string() ? node["prefab"].get<std::string>() : "";
         if (name.empty()) {
             problem(where, "\"prefab\" must be the name of a prefab");
@@ -133,14 +135,43 @@ struct SceneLoader::Pending {
             return {};
         }
         if (roots.size() == 1) applyHeader(node, *roots.front(), where, true);
+        if (node.contains("fields")) overrideFields(node["fields"], roots, outer, where);
         for (auto& r : roots)
             if (parent) r->setParent(parent, false);
         return roots;
     }
 
+    // "fields" of a prefab instance: {"PATH IN PREFAB": {"Type": {"field": value}}}. The values
+    // are read after the prefab's own ones and in the including file's scope, so a scene can
+    // point a shared piece at its own objects (the menu buttons the confirm window hides).
+    void overrideFields(const json& fields, const std::vector<std::shared_ptr<SceneObject>>& roots, Scope* outer,
+                        const std::string& where) {
+        if (!fields.is_object() || !outer) {
+            problem(where + ".fields", outer ? "expected {\"PATH\": {\"Type\": {\"field\": value}}}"
+                                             : "only a file that includes the prefab can set its fields");
+            return;
+        }
+        Scope inside{"", {}};
+        for (auto& r : roots) inside.roots.push_back(r.get());
+        const Context ctx(inside);
+        for (auto it = fields.begin(); it != fields.end(); ++it) {
+            const std::string at = where + ".fields." + it.key();
+            SceneObject* target = ctx.resolveObject(it.key());
+            if (!target) problem(at, "no object at this path inside the prefab");
+            else if (!it.value().is_object()) problem(at, "expected {\"Type\": {\"field\": value}}");
+            else
+                for (auto c = it.value().begin(); c != it.value().end(); ++c) {
+                    Component* comp = target->getComponentByName(c.key());
+                    if (!comp) problem(at, "the object has no " + c.key());
+                    else if (!c.value().is_object()) problem(at + "." + c.key(), "expected {\"field\": value}");
+                    else comps.push_back(Comp{comp->shared_from_this(), &c.value(), at + " > " + c.key(), outer});
+                }
+        }
+    }
+
     void applyHeader(const json& node, SceneObject& o, const std::string& where, bool isPrefabInstance) {
         static const char* keys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                     "components", "children", "prefab", "comment"};
+                                     "components", "children", "prefab", "comment", "fields"};
         for (auto it = node.begin(); it != node.end(); ++it) {
             bool known = false;
             for (const char* k : keys) known |= it.key() == k;
@@ -205,7 +236,7 @@ struct SceneLoader::Pending {
             problem(where, "expected an object, got " + describeJson(node));
             return {};
         }
-        if (node.contains("prefab")) return buildPrefabInstance(node, parent, where, topLevel);
+        if (node.contains("prefab")) return buildPrefabInstance(node, parent, where, topLevel, &scope);
         if (!node.contains("name")) {
             problem(where, "an object needs a \"name\"");
             return {};
@@ -303,7 +334,7 @@ std::vector<std::shared_ptr<SceneObject>> SceneLoader::buildPrefab(const std::st
     json node = {{"prefab", name}};
     std::vector<std::shared_ptr<SceneObject>> roots;
     p.scopes.push_back(Pending::Scope{prefabPath(name), {}});
-    roots = p.buildPrefabInstance(node, nullptr, "prefab \"" + name + "\"", true);
+    roots = p.buildPrefabInstance(node, nullptr, "prefab \"" + name + "\"", true, nullptr);
     if (p.problems.empty()) p.readFields();
     if (!p.problems.empty()) throw SceneFileError(prefabPath(name), p.problems);
     return roots;
