@@ -15,6 +15,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Presentation.h"
 #include "game/GameComponents.h"
 
@@ -30,6 +32,14 @@ void Application::registerAllComponents() {
     eng::registerPresentationComponents();
     eng::registerPhysicsComponents();
     game::registerGameComponents();
+}
+
+void Application::connectLayers(eng::Engine& engine) {
+    if (auto* physics = engine.module<eng::PhysicsModule>())
+        physics->setDrawOrder([](const eng::SceneObject& o) {
+            auto* s = o.getComponent<eng::SpriteRenderer>();
+            return s ? s->sortingLayerIndex() * 65536.0 + s->sortingOrder() : 0.0;
+        });
 }
 
 std::string Application::start() {
@@ -57,6 +67,7 @@ std::string Application::start() {
     po.headless = options_.headless;
     po.windowed = options_.windowed;
     if (std::string err = eng::installPresentation(*engine_, po); !err.empty()) return err;
+    connectLayers(*engine_);
     engine_->setRenderEnabled(!options_.headless);
 
     std::string first = options_.scene;

@@ -28,6 +28,9 @@ public:
 
     /// Registers every component type of the engine and the game (once per process).
     static void registerAllComponents();
+    /// Lets the layers that do not know each other work together: object touches pick the
+    /// collider drawn on top, by the renderer's sorting layers and orders.
+    static void connectLayers(eng::Engine& engine);
 
 private:
     int runScript();

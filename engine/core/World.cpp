@@ -36,8 +36,9 @@ void World::activateTree(SceneObject& root) {
 
 void World::adopt(std::shared_ptr<SceneObject> root) {
     SceneObject& r = *root;
-    if (r.parent_) r.parent_->children_.push_back(root);
-    else roots_.push_back(std::move(root));
+    // A tree built under its parent already (a prefab copied under an object) is there once.
+    auto& list = r.parent_ ? r.parent_->children_ : roots_;
+    if (std::find(list.begin(), list.end(), root) == list.end()) list.push_back(std::move(root));
     activateTree(r);
 }
 

@@ -27,6 +27,7 @@ TestEngine::TestEngine(TestEngineOptions o) : dataDir_(freshTempDir("data")), dt
         po.headless = true;
         eng::installPresentation(*engine_, po);
     }
+    app::Application::connectLayers(*engine_);
     engine_->setRenderEnabled(false);
 }
 

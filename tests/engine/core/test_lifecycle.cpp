@@ -1,6 +1,7 @@
 // The order in which the engine calls component hooks across frames.
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "support/TestEngine.h"
 #include "tests/engine/core/CoreTestComponents.h"
@@ -116,6 +117,22 @@ TEST_F(Lifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     t.frames(2);
     EXPECT_TRUE(eng::Log::contains("Actor on \"A\", frame tick:"));
     EXPECT_EQ(actor->ticks, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, APrefabCopiedUnderAnObjectIsItsChildOnce) {
+    test::TestEngine t;
+    t.openScene("Holder", R"({"objects": [{"name": "Holder", "position": [10, 0, 0]}]})");
+    SceneObject* holder = t.world().find("Holder");
+    SceneObject* copy = eng::SceneLoader::instantiate(eng::Prefab{"PracticeTalk"}, {12, 1, 0}, holder);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(holder->children().size(), 1u);
+    EXPECT_EQ(copy->parent(), holder);
+    EXPECT_NEAR(copy->transform().position().x, 12.0f, 1e-5);
+    EXPECT_TRUE(copy->activeInHierarchy());
 }
 
 }  // namespace
