@@ -277,10 +277,10 @@ PORTRAIT_SIZE = (700, 800)
 
 
 def draw_dog_portrait(ink):
-    """Bust facing left: the dog talks from the right-hand slot."""
+    """Bust facing right, like every dialogue portrait; the right-hand slot mirrors it."""
     zoom, head_at = 4.6, (350, 345)
     hx, hy = View(HEAD_YAW[45.0], PITCH, GROUND).screen(HEAD_C)
-    view = (Affine.mirror_x(PORTRAIT_SIZE[0] / 2) @ Affine.translate(*head_at)
+    view = (Affine.translate(*head_at)
             @ Affine.scale(zoom) @ Affine.translate(-hx, -hy))
     canvas = Canvas(PORTRAIT_SIZE[0], PORTRAIT_SIZE[1], ink, OUTLINE, view=view, line_scale=2.0)
     painter = DogPainter(canvas, 45.0, Trot(None), beaming=True)

@@ -70,7 +70,7 @@ def portraits(files):
     files[f"{CHILD_DIR}/child_portrait.svg"] = child.draw_child_portrait(P.INK).svg(
         "푸실, dialogue portrait, facing right")
     files[f"{DOG_DIR}/dog_portrait.svg"] = dog.draw_dog_portrait(P.INK).svg(
-        "dog, dialogue portrait, facing left")
+        "dog, dialogue portrait, facing right")
     files[f"{CHILD_DIR}/child_sheet.svg"] = sheet.draw_child_sheet().svg(
         "푸실, character sheet")
 

@@ -7,10 +7,13 @@ speaker on the left), a tail rising to the upper left; side 1 is the mirror
 image. The narrator's bubble is a centred banner without tail or side, and
 the station announcement, which comes from no one on screen, has its badge
 but no tail.
+
+Two lines of large text (about 58 px) fit in x 70..1430, y 146..296 of
+every bubble, below the badge, which hangs down to y 144.
 """
 
 import palette as P
-from svgkit import Affine, Path, circle, ellipse, polygon, rounded_rect, smooth_polygon
+from svgkit import Affine, Path, circle, ellipse, rounded_rect, smooth_polygon
 from ui_kit import LINE, Art, drop_shadow, join, reverse, sparkle, star
 from ui_speakers import COLOURS, STEMS, emblem
 
@@ -20,10 +23,6 @@ RADIUS = 64
 BORDER = 17                      # the coloured band inside the ink outline
 TAIL = ((84, 236), (30, 14))     # tail base on the top edge (x from, x to) and its tip
 BADGE = (340, 74, 66)            # centre and radius of the speaker badge
-# where the game may write the two lines of a sentence (x, y, w, h), side 0;
-# mirror x for side 1; the banner-style bubbles use BANNER_TEXT
-TEXT_AREA = (70, 132, 1360, 164)
-BANNER_TEXT = (80, 124, 1340, 172)
 NO_TAIL = {"해설", "안내방송"}
 
 

@@ -11,12 +11,11 @@ import math
 import random
 
 import palette as P
-from svgkit import IDENTITY, Canvas, Path, circle, curve, ellipse, lerp, smooth_polygon
+from svgkit import IDENTITY, Affine, Canvas, Path, circle, curve, ellipse, lerp, smooth_polygon
 
 # Interface art is drawn at the size it is shown, so its lines are thinner
 # than a character's nominal 7 px would be once the world camera halves them.
 LINE = 8.0
-LINE_SMALL = 5.0
 
 
 def join(paths):
@@ -80,6 +79,18 @@ class Art(Canvas):
 
     def flat(self, path, colour, width=None):
         self.part(path, colour, width=width)
+
+    def union(self, paths, tone, sx=0.97, sy=0.9, width=None):
+        """Overlapping shapes (cloud puffs, a tree's crown) as one sticker:
+        a doubled ink stroke under the fills leaves only the outer edge."""
+        whole = join(paths)
+        self.stroke(whole, 2 * (self.outline if width is None else width))
+        if isinstance(tone, str):
+            self.fill(whole, tone)
+            return
+        self.fill(whole, tone[1])
+        x0, y0, x1, _ = whole.bounds()
+        self.fill(whole.transformed(Affine.scale(sx, sy, ((x0 + x1) / 2, y0))), tone[0])
 
     def fills(self, paths, colour, opacity=None):
         self.fill(join(paths), colour, opacity)
@@ -172,7 +183,6 @@ def spiral(cx, cy, r_out, turns=2.2, steps=40, start=0.0):
 
 def drop_shadow(art, path, dy=10, opacity=0.18):
     """The flat ink shadow that lifts a panel or button off the screen."""
-    from svgkit import Affine
     art.fill(path.transformed(Affine.translate(0, dy)), P.INK, opacity)
 
 

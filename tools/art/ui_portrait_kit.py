@@ -42,18 +42,19 @@ class Face:
         a.eyes_shine(nx + look, ny, rx, ry)
         a.eyes_shine(fx + look, fy, rx * 0.86, ry)
 
-    def sleepy_eyes(self, a, rx, ry, lid_colour, lid=0.45):
-        """Kind, heavy-lidded eyes: the upper part of each eye is covered by a lid."""
+    def sleepy_eyes(self, a, rx, ry, lid_colour, lid=0.45, droop=8.0):
+        """Kind, heavy-lidded eyes: a lid covers the top of each eye, its edge
+        a soft arch whose ends sit `droop` px lower than its middle."""
         for (x, y), k in zip(self.eye_points(), (1.0, 0.86)):
             a.eyes_shine(x, y + ry * 0.12, rx * k, ry)
             top = y + ry * 0.12 - ry
             cut = top + 2 * ry * lid
-            lid_path = (Path().move((x - rx * k - 6, cut)).line((x - rx * k - 6, top - 8))
-                        .line((x + rx * k + 6, top - 8)).line((x + rx * k + 6, cut))
-                        .cubic((x + rx * k * 0.5, cut + 7), (x - rx * k * 0.5, cut + 7), (x - rx * k - 6, cut))
+            x0, x1 = x - rx * k - 6, x + rx * k + 6
+            lid_path = (Path().move((x0, cut + droop)).line((x0, top - 8)).line((x1, top - 8)).line((x1, cut + droop))
+                        .cubic((x1 - rx * 0.5, cut - droop * 0.3), (x0 + rx * 0.5, cut - droop * 0.3), (x0, cut + droop))
                         .close())
             a.fill(lid_path, lid_colour)
-            a.stroke(curve([(x - rx * k - 4, cut + 1), (x, cut + 6), (x + rx * k + 4, cut + 1)]), DETAIL)
+            a.stroke(curve([(x0 + 3, cut + droop - 1), (x, cut + droop * 0.05), (x1 - 3, cut + droop - 1)]), DETAIL)
 
     def smiling_eyes(self, a, w):
         """Eyes shut in a smile: two arcs."""
@@ -74,7 +75,7 @@ class Face:
     def smile(self, a, w=None):
         x, y = self.mouth_point()
         w = w or self.rx * 0.13
-        a.stroke(curve([(x - w, y - w * 0.25), (x, y + w * 0.45), (x + w * 0.95, y - w * 0.3)]), DETAIL)
+        a.stroke(arc(x, y - w * 0.55, w, w * 0.75, 25, 155), DETAIL)
 
     def open_smile(self, a, w=None, h=None):
         """The happy 'D' mouth with a pink tongue."""
@@ -94,8 +95,8 @@ class Face:
 
     def ear(self, a, skin=P.SKIN, r=None):
         r = r or self.rx * 0.17
-        x, y = self.cx - self.rx * 0.8, self.cy + self.ry * 0.12
-        a.part(ellipse(x, y, r * 0.85, r * 1.15), skin[0], width=OUT - 3)
+        x, y = self.cx - self.rx * 0.76, self.cy + self.ry * 0.16
+        a.part(ellipse(x, y, r * 0.8, r * 1.1), skin[0], width=OUT - 4)
         a.stroke(curve([(x - r * 0.2, y - r * 0.45), (x + r * 0.25, y), (x - r * 0.15, y + r * 0.45)]), FINE,
                  skin[1])
 
@@ -108,13 +109,13 @@ def neck(a, top, bottom, r, skin=P.SKIN):
     a.part(capsule(top, bottom, r), skin[1], width=OUT - 2)
 
 
-def torso(a, cx, top, half_w, colour, lean=-18.0, shoulder=70.0):
+def torso(a, cx, top, half_w, colour, lean=-18.0, shoulder=90.0):
     """Shoulders and chest down past the bottom edge; `lean` moves the
     shoulders sideways against the hips, as the body turns with the face."""
     pts = [(cx - half_w - 10, H + 30), (cx - half_w + lean * 0.3, top + shoulder),
            (cx - half_w + shoulder + lean, top), (cx + half_w - shoulder + lean, top),
            (cx + half_w + lean * 0.3, top + shoulder), (cx + half_w + 10, H + 30)]
-    shape = smooth_polygon(pts, corner=0.5)
+    shape = smooth_polygon(pts, corner=0.75)
     a.part(shape, colour[0], shade=(colour[1], 0.985, 0.985))
     return shape
 

@@ -11,7 +11,7 @@ import contextlib
 
 import palette as P
 from svgkit import Affine, Path, capsule, circle, curve, ellipse, polygon, rounded_rect, smooth_polygon
-from ui_kit import arc, join, sparkle, spiral, star
+from ui_kit import arc, sparkle, spiral, star
 
 # stem: (signature colour, its shadow tone)
 COLOURS = {
@@ -279,5 +279,3 @@ def emblem(art, stem, cx, cy, size):
     with placed(art, cx, cy, size):
         EMBLEMS[stem](art)
 
-
-__all__ = ["COLOURS", "STEMS", "EMBLEMS", "emblem", "placed", "join"]
