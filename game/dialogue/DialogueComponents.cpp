@@ -1,5 +1,34 @@
 #include "game/dialogue/DialogueComponents.h"
 
+#include "engine/core/Registry.h"
+#include "game/dialogue/Dialogue.h"
+#include "game/dialogue/DialogueManager.h"
+#include "game/dialogue/EmphasizeManager.h"
+#include "game/dialogue/NPC_for_test_Dialogue.h"
+#include "game/extras/DiaryManager.h"
+
 namespace game {
-void registerDialogueComponents() {}
+
+namespace {
+void describeDialogueRecords() {
+    auto& r = eng::ComponentRegistry::instance();
+    r.record<DialogueWindowSprites>("DialogueWindowSprites")
+        .field("dwSprites", &DialogueWindowSprites::dwSprites)
+        .property<std::string>("Name", [](const DialogueWindowSprites& w) { return w.Name(); });
+    r.record<Dialogue>("Dialogue")
+        .field("sentences", &Dialogue::sentences)
+        .field("sprites", &Dialogue::sprites)
+        .field("dialogueWindows", &Dialogue::dialogueWindows)
+        .field("InitImages", &Dialogue::InitImages);
+}
+}  // namespace
+
+void registerDialogueComponents() {
+    describeDialogueRecords();
+    DialogueManager::describe();
+    NPC_for_test_Dialogue::describe();
+    EmphasizeManager::describe();
+    DiaryManager::describe();
+}
+
 }  // namespace game

@@ -24,13 +24,14 @@ std::uint64_t orderedBits(int cost) {
 
 __extension__ using Wide = unsigned __int128;
 
-// Marks are 2 × search number (+ 1), so search numbers stay below 2^31.
-constexpr std::uint32_t kLastSearchNumber = 0x7fffffffu;
+constexpr std::uint8_t kLastSearchNumber = 127;
 
 }  // namespace
 
-std::uint64_t AStarSearch::costsKey(int fCost, int hCost) {
-    return orderedBits(fCost) << 32 | orderedBits(hCost);
+AStarSearch::OpenEntry AStarSearch::entry(int gCost, int hCost, std::uint32_t order,
+                                          std::uint32_t node) {
+    // fCost as the plain search computes it, int arithmetic and all.
+    return {orderedBits(gCost + hCost) << 32 | orderedBits(hCost), std::uint64_t{order} << 32 | node};
 }
 
 // One wide compare instead of three chained ones keeps the heap's loops free of extra branches.
@@ -53,18 +54,19 @@ std::optional<std::vector<Node*>> AStarSearch::findPath(NodeGrid& grid, Node* st
 void AStarSearch::prepare(NodeGrid& grid, const Node& target) {
     grid_ = &grid;
     nodes_ = grid.nodes().data();
-    if (cells_.size() < grid.nodes().size()) {
-        cells_.resize(grid.nodes().size());
-        heapSlot_.resize(grid.nodes().size());
+    if (marks_.size() < grid.nodes().size()) {
+        marks_.resize(grid.nodes().size());
+        order_.resize(grid.nodes().size());
     }
     // A fresh number per search makes every older mark, from any grid, mean "not seen". When
     // the numbers come round again, the old marks are wiped instead.
     if (searchNumber_ == kLastSearchNumber) {
-        std::fill(cells_.begin(), cells_.end(), CellState{});
+        std::fill(marks_.begin(), marks_.end(), std::uint8_t{0});
         searchNumber_ = 0;
     }
-    openMark_ = 2 * ++searchNumber_;
-    closedMark_ = openMark_ + 1;
+    ++searchNumber_;
+    openMark_ = static_cast<std::uint8_t>(2 * searchNumber_);
+    closedMark_ = static_cast<std::uint8_t>(openMark_ + 1);
     for (std::size_t k = 0; k < NodeGrid::kNeighbourSteps.size(); ++k) {
         const NodeGrid::Step& step = NodeGrid::kNeighbourSteps[k];
         stepOffsets_[k] = std::ptrdiff_t{step.dx} * grid.sizeY() + step.dy;
@@ -81,20 +83,23 @@ bool AStarSearch::search(Node& start, const Node& target) {
     // plain list; being alone there, it is expanded first whatever they are.
     const auto startIndex = static_cast<std::uint32_t>(&start - nodes_);
     const auto targetIndex = static_cast<std::uint32_t>(&target - nodes_);
-    cells_[startIndex] = {openMark_, start.gCost};
-    pushOpen(startIndex, costsKey(start.fCost(), start.hCost));
+    marks_[startIndex] = openMark_;
+    order_[startIndex] = nextOrder_++;
+    push(entry(start.gCost, start.hCost, 0, startIndex));
     while (!open_.empty()) {
-        const std::uint32_t current = popBest();
+        const OpenEntry best = popBest();
+        const auto current = static_cast<std::uint32_t>(best.orderAndNode);
+        if (marks_[current] == closedMark_) continue;  // an entry left behind by a cost drop
+        marks_[current] = closedMark_;
         ++lastExpanded_;
         if (current == targetIndex) return true;
-        expand(current);
+        expand(current, nodes_[current].gCost);
     }
     return false;
 }
 
-void AStarSearch::expand(std::uint32_t current) {
+void AStarSearch::expand(std::uint32_t current, int gCost) {
     Node& node = nodes_[current];
-    const int gCost = cells_[current].gCost;
     // Set bits in rising order visit the neighbours in kNeighbourSteps order, skipping blocked
     // cells and cells outside the grid without touching them.
     for (unsigned bits = grid_->walkableNeighbours(current); bits != 0; bits &= bits - 1) {
@@ -106,69 +111,54 @@ void AStarSearch::expand(std::uint32_t current) {
 }
 
 void AStarSearch::relax(Node& current, std::uint32_t neighbour, int newCost, int x, int y) {
-    CellState& cell = cells_[neighbour];
-    if (cell.mark == closedMark_) return;
+    const std::uint8_t mark = marks_[neighbour];
+    if (mark == closedMark_) return;
+    Node& node = nodes_[neighbour];
     // A node that this search has not opened yet takes the new cost whatever an earlier search
     // left on it; only a node already open must be beaten.
-    const bool open = cell.mark == openMark_;
-    if (open && newCost >= cell.gCost) return;
+    const bool open = mark == openMark_;
+    if (open && newCost >= node.gCost) return;
+    if (!open) {
+        marks_[neighbour] = openMark_;
+        order_[neighbour] = nextOrder_++;
+    }
     const int hCost = NodeGrid::GetDistance(x, y, targetX_, targetY_);
-    cell.gCost = newCost;
-    Node& node = nodes_[neighbour];
     node.gCost = newCost;
     node.hCost = hCost;
     node.parent = &current;
-    if (open) {
-        const std::size_t hole = heapSlot_[neighbour];
-        siftUp(hole, OpenEntry{costsKey(newCost + hCost, hCost), open_[hole].orderAndNode});
-    } else {
-        cell.mark = openMark_;
-        pushOpen(neighbour, costsKey(newCost + hCost, hCost));
-    }
+    push(entry(newCost, hCost, order_[neighbour], neighbour));
 }
 
-void AStarSearch::pushOpen(std::uint32_t node, std::uint64_t costs) {
+// The heap moves a hole rather than swapping entries.
+void AStarSearch::push(const OpenEntry& entry) {
+    std::size_t hole = open_.size();
     open_.emplace_back();
-    siftUp(open_.size() - 1, OpenEntry{costs, std::uint64_t{nextOrder_++} << 32 | node});
-}
-
-std::uint32_t AStarSearch::popBest() {
-    const auto best = static_cast<std::uint32_t>(open_.front().orderAndNode);
-    cells_[best].mark = closedMark_;
-    const OpenEntry last = open_.back();
-    open_.pop_back();
-    if (!open_.empty()) siftDown(0, last);
-    return best;
-}
-
-// Both sifts move a hole rather than swapping, and note each moved entry's new place, which is
-// how a cost drop finds its entry without a search.
-void AStarSearch::siftUp(std::size_t hole, OpenEntry entry) {
     while (hole > 0) {
         const std::size_t parent = (hole - 1) / 2;
         if (!before(entry, open_[parent])) break;
-        place(hole, open_[parent]);
+        open_[hole] = open_[parent];
         hole = parent;
     }
-    place(hole, entry);
+    open_[hole] = entry;
 }
 
-void AStarSearch::siftDown(std::size_t hole, OpenEntry entry) {
+AStarSearch::OpenEntry AStarSearch::popBest() {
+    const OpenEntry best = open_.front();
+    const OpenEntry last = open_.back();
+    open_.pop_back();
     const std::size_t size = open_.size();
+    if (size == 0) return best;
+    std::size_t hole = 0;
     for (;;) {
         std::size_t child = 2 * hole + 1;
         if (child >= size) break;
         if (child + 1 < size && before(open_[child + 1], open_[child])) ++child;
-        if (!before(open_[child], entry)) break;
-        place(hole, open_[child]);
+        if (!before(open_[child], last)) break;
+        open_[hole] = open_[child];
         hole = child;
     }
-    place(hole, entry);
-}
-
-void AStarSearch::place(std::size_t hole, const OpenEntry& entry) {
-    open_[hole] = entry;
-    heapSlot_[static_cast<std::uint32_t>(entry.orderAndNode)] = static_cast<std::uint32_t>(hole);
+    open_[hole] = last;
+    return best;
 }
 
 std::vector<Node*> AStarSearch::retrace(const Node& start, Node& target) {

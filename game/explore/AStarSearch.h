@@ -38,50 +38,42 @@ public:
 
 private:
     /// An open-list entry, ordered by fCost, then hCost (both in `costs`), then by the order in
-    /// which nodes entered the open list in this search, so that a full tie goes to the earliest
-    /// entry as in the plain list. A cost drop keeps the entry's order, just as a node keeps its
-    /// place in the plain list. The node's index rides in the low bits of `orderAndNode`, where
-    /// it never decides, since no two entries share an order.
+    /// which its node entered the open list in this search, so that a full tie goes to the
+    /// earliest entry as in the plain list. The node's index rides in the low bits of
+    /// `orderAndNode`, where it never decides, since no two nodes share an order.
+    ///
+    /// A cost drop pushes a second entry with the lower costs and the node's first order (a node
+    /// keeps its place in the plain list, too); the older entry, now behind it, is dropped when it
+    /// surfaces after the node has been closed.
     struct OpenEntry {
         std::uint64_t costs;
         std::uint64_t orderAndNode;
     };
 
-    /// What this searcher knows of a cell in its current search, kept apart from the nodes in
-    /// a compact array: most steps ask only these two things, and the answers for a whole
-    /// 512 x 512 grid fit the cache where the nodes do not.
-    struct CellState {
-        std::uint32_t mark = 0;  // 2 × search number while open, + 1 once closed; 0 = never seen
-        int gCost = 0;           // the node's gCost, valid while the mark is this search's
-    };
-
-    static std::uint64_t costsKey(int fCost, int hCost);
+    static OpenEntry entry(int gCost, int hCost, std::uint32_t order, std::uint32_t node);
     static bool before(const OpenEntry& a, const OpenEntry& b);
 
     void prepare(NodeGrid& grid, const Node& target);
     bool search(Node& start, const Node& target);
-    void expand(std::uint32_t current);
+    void expand(std::uint32_t current, int gCost);
     void relax(Node& current, std::uint32_t neighbour, int newCost, int x, int y);
-    void pushOpen(std::uint32_t node, std::uint64_t costs);
-    std::uint32_t popBest();
-    void siftUp(std::size_t hole, OpenEntry entry);
-    void siftDown(std::size_t hole, OpenEntry entry);
-    void place(std::size_t hole, const OpenEntry& entry);
+    void push(const OpenEntry& entry);
+    OpenEntry popBest();
     static std::vector<Node*> retrace(const Node& start, Node& target);
 
     // Reused from search to search: they grow to the largest grid or open list seen.
-    std::vector<OpenEntry> open_;
-    std::vector<CellState> cells_;         // by node index
-    std::vector<std::uint32_t> heapSlot_;  // by node index: where its entry sits in open_
+    std::vector<OpenEntry> open_;      // a binary heap, best entry first
+    std::vector<std::uint8_t> marks_;  // by node index: 2 × search number when open, + 1 closed
+    std::vector<std::uint32_t> order_; // by node index: when the node entered the open list
 
     // The current search.
     NodeGrid* grid_ = nullptr;
     Node* nodes_ = nullptr;
     std::ptrdiff_t stepOffsets_[8] = {};  // kNeighbourSteps as distances between node indices
     int targetX_ = 0, targetY_ = 0;
-    std::uint32_t searchNumber_ = 0;
-    std::uint32_t openMark_ = 0;
-    std::uint32_t closedMark_ = 0;
+    std::uint8_t searchNumber_ = 0;       // marks are one byte: numbers run 1 to 127, then round
+    std::uint8_t openMark_ = 0;
+    std::uint8_t closedMark_ = 0;
     std::uint32_t nextOrder_ = 0;
     std::uint64_t lastExpanded_ = 0;
     Counters counters_;
