@@ -1,0 +1,41 @@
+#include "game/core/SceneLoaderBase.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "game/dialogue/DialogueManager.h"
+
+namespace game {
+
+void SceneLoaderBase::closeDialogueAndDiary() {
+    // Without a dialogue box or a progress record there is nothing open to close.
+    if (auto& dm = DialogueManager::instance; dm && dm->talking)
+        dm->startSequence(dm->ProlongExit(), DialogueManager::kProlongExit);
+    if (auto& gm = GameManager::instance; gm && gm->diaryOpened) gm->diaryOpened = false;  // the diary closes itself
+}
+
+void SceneLoaderBase::findRecord() {
+    theGM = GameManager::instance;
+    time = 0;
+}
+
+void SceneLoaderBase::beforeFirstFrame() {
+    sceneName = composeSceneName();
+    fadeCg->setAlpha(1);  // fully opaque until the switch
+    startSequence(LoadingScene(sceneName), "LoadingScene");
+}
+
+eng::Sequence SceneLoaderBase::LoadingScene(std::string name) {
+    auto load = engine().scenes().loadSceneAsync(name);
+    if (!load) co_return;  // the engine logged "scene not found"; the loader has no fallback
+    load->allowSceneActivation = false;
+    while (!load->isDone()) {
+        co_await eng::waitSeconds(kPollSeconds);
+        // Counts the fixed step, not the real length of the wait: the polls' overrun is extra.
+        time += kPollSeconds;
+        if (load->progress() >= 0.9f) break;
+    }
+    if (time <= kMinimumSeconds) co_await eng::waitSeconds(kMinimumSeconds - time);
+    load->allowSceneActivation = true;
+}
+
+}  // namespace game
