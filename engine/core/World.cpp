@@ -180,27 +180,26 @@ void World::clearAll() {
     roots_.clear();
 }
 
+namespace {
+// Depth first in hierarchy order; inactive objects (and what is below them) are skipped
+// when `activeOnly`. Stops when `fn` returns false.
+bool visitTree(SceneObject& o, bool activeOnly, const std::function<bool(SceneObject&)>& fn) {
+    if (activeOnly && (!o.activeSelf() || o.isDestroyed())) return true;
+    if (!fn(o)) return false;
+    for (auto& c : o.children())
+        if (!visitTree(*c, activeOnly, fn)) return false;
+    return true;
+}
+}  // namespace
+
 void World::visitAll(const std::function<bool(SceneObject&)>& fn) const {
-    std::function<bool(SceneObject&)> rec = [&](SceneObject& o) {
-        if (!fn(o)) return false;
-        for (auto& c : o.children())
-            if (!rec(*c)) return false;
-        return true;
-    };
     for (auto& r : roots_)
-        if (!rec(*r)) return;
+        if (!visitTree(*r, false, fn)) return;
 }
 
 void World::visitActive(const std::function<bool(SceneObject&)>& fn) const {
-    std::function<bool(SceneObject&)> rec = [&](SceneObject& o) {
-        if (!o.activeSelf() || o.isDestroyed()) return true;
-        if (!fn(o)) return false;
-        for (auto& c : o.children())
-            if (!rec(*c)) return false;
-        return true;
-    };
     for (auto& r : roots_)
-        if (!rec(*r)) return;
+        if (!visitTree(*r, true, fn)) return;
 }
 
 SceneObject* World::find(const std::string& name) const {
