@@ -357,9 +357,13 @@ std::optional<std::string> ScriptRunner::execute(const ScriptLine& l) {
         size_t cut = field.find_first_of(".[");
         std::string head = field.substr(0, cut);
         const eng::FieldBinding* fb = cc->type() ? cc->type()->field(head) : nullptr;
-        if (!fb) return "expected a field \"" + head + "\" of " + comp + ", got none";
+        json whole;
+        if (fb) whole = fb->write(static_cast<const void*>(cc));
+        else if (head == "enabled") whole = cc->enabled();  // every component has these two
+        else if (head == "isActiveAndEnabled") whole = cc->isActiveAndEnabled();
+        else return "expected a field \"" + head + "\" of " + comp + ", got none";
         std::string err;
-        auto v = navigate(fb->write(static_cast<const void*>(cc)), cut == std::string::npos ? "" : field.substr(cut), err);
+        auto v = navigate(whole, cut == std::string::npos ? "" : field.substr(cut), err);
         if (!v) return "expected " + comp + "." + field + ", got " + err;
         json want = parseExpected(value);
         if (sameValue(*v, want)) return std::nullopt;
