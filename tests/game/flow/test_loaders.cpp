@@ -57,12 +57,12 @@ TEST_P(Loaders, CountTheFixedPollStepNotTheRealWait) {
 
 TEST_P(Loaders, AnUnknownTargetLeavesTheGameOnTheLoadingScreen) {
     gm().nowStoryChapter = 0;
-    gm().nowStoryStage = 1;
+    gm().nowStoryStage = 9;
     gm().nowChapter = 5;
     gm().nowStage = 5;
     go(GetParam());
     t->frames(1);
-    const std::string name = std::string(GetParam()) == "StorySceneLoader" ? "Story0-1" : "Chapter5-5";
+    const std::string name = std::string(GetParam()) == "StorySceneLoader" ? "Story0-9" : "Chapter5-5";
     EXPECT_TRUE(eng::Log::contains("scene not found: " + name));
     t->seconds(4);
     EXPECT_EQ(scene(), GetParam());

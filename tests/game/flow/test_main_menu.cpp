@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "game/core/MainStartCtrl.h"
+#include "game/core/SceneLoaderBase.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/FlowFixture.h"
 
@@ -125,7 +126,7 @@ TEST_F(MainMenu, ANewGameKeepsOnlyTheLibraryUnlocks) {
         EXPECT_EQ(gm().iconCorn, 0);
         EXPECT_EQ(gm().library_4, 5);
         t->frames(1);
-        EXPECT_TRUE(eng::Log::contains("scene not found: Story0-1"));
+        EXPECT_EQ(t->world().findComponent<game::SceneLoaderBase>()->sceneName, "Story0-1");
     }
 }
 
