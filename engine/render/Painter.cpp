@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cmath>
 
 #include "engine/render/Affine2D.h"
@@ -46,9 +46,16 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
     if (c.a == 0 || mesh.empty()) return;
     std::vector<SDL_Vertex> v;
     v.reserve(mesh.size());
+    // SDL's software renderer (2.26) crashes on a textured triangle whose edge lies exactly on
+    // the right or bottom border of the target. A vertex on the border is moved one pixel past
+    // it, where it is clipped away: the picture is the same.
+    int w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    auto offBorder = [](float x, int border) { return std::abs(x - static_cast<float>(border)) < 0.5f ? x + 1.0f : x; };
     for (const auto& p : mesh) {
         const Vec2 s = m.apply(p.position);
-        v.push_back({{s.x, s.y}, c, {p.uv.x, p.uv.y}});
+        v.push_back({{offBorder(s.x, w), offBorder(s.y, h)}, c, {p.uv.x, p.uv.y}});
     }
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
