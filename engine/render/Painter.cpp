@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Affine2D.h"
@@ -13,6 +13,55 @@ namespace {
 SDL_Color toSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+// An upright picture (a rectangle on screen showing a rectangle of its texture, maybe
+// mirrored) is copied rather than drawn as triangles: it is faster, and SDL's software
+// renderer (2.26) crashes on some large textured triangles.
+bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const Vec2* uv, int n, SDL_Color c) {
+    if (!texture || n < 3) return false;
+    float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, pos[i].x), x1 = std::max(x1, pos[i].x);
+        y0 = std::min(y0, pos[i].y), y1 = std::max(y1, pos[i].y);
+    }
+    if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
+    // The texture coordinates at the left/right and top/bottom of the rectangle.
+    float uL = 0, uR = 0, vT = 0, vB = 0;
+    bool seenL = false, seenR = false, seenT = false, seenB = false;
+    constexpr float eps = 1e-3f;
+    for (int i = 0; i < n; ++i) {
+        const bool left = std::abs(pos[i].x - x0) < eps, right = std::abs(pos[i].x - x1) < eps;
+        const bool top = std::abs(pos[i].y - y0) < eps, bottom = std::abs(pos[i].y - y1) < eps;
+        if ((!left && !right) || (!top && !bottom)) return false;  // not a corner: rotated or cut
+        auto same = [&](bool& seen, float& have, float want) {
+            if (!seen) {
+                seen = true;
+                have = want;
+                return true;
+            }
+            return std::abs(have - want) < 1e-4f;
+        };
+        if (left && !same(seenL, uL, uv[i].x)) return false;
+        if (right && !same(seenR, uR, uv[i].x)) return false;
+        if (top && !same(seenT, vT, uv[i].y)) return false;
+        if (bottom && !same(seenB, vB, uv[i].y)) return false;
+    }
+    if (!seenL || !seenR || !seenT || !seenB) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float su0 = std::min(uL, uR), su1 = std::max(uL, uR), sv0 = std::min(vT, vB), sv1 = std::max(vT, vB);
+    const SDL_Rect src{static_cast<int>(std::lround(su0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(sv0 * static_cast<float>(th))),
+                       std::max(1, static_cast<int>(std::lround((su1 - su0) * static_cast<float>(tw)))),
+                       std::max(1, static_cast<int>(std::lround((sv1 - sv0) * static_cast<float>(th))))};
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 }  // namespace
 
@@ -35,6 +84,7 @@ void Painter::quad(SDL_Texture* texture, const Vec2 q[4], Vec2 uv0, Vec2 uv1, Co
     const SDL_Color c = toSdl(color);
     if (c.a == 0) return;
     const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+    if (copyIfUpright(renderer_, texture, q, uv, 4, c)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i].x, uv[i].y}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -46,17 +96,15 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
     if (c.a == 0 || mesh.empty()) return;
     std::vector<SDL_Vertex> v;
     v.reserve(mesh.size());
-    // SDL's software renderer (2.26) crashes on a textured triangle whose edge lies exactly on
-    // the right or bottom border of the target. A vertex on the border is moved one pixel past
-    // it, where it is clipped away: the picture is the same.
-    int w = 0, h = 0;
-    SDL_RenderGetLogicalSize(renderer_, &w, &h);
-    if (w == 0 || h == 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    auto offBorder = [](float x, int border) { return std::abs(x - static_cast<float>(border)) < 0.5f ? x + 1.0f : x; };
+    std::vector<Vec2> pos, uv;
+    pos.reserve(mesh.size());
+    uv.reserve(mesh.size());
     for (const auto& p : mesh) {
-        const Vec2 s = m.apply(p.position);
-        v.push_back({{offBorder(s.x, w), offBorder(s.y, h)}, c, {p.uv.x, p.uv.y}});
+        pos.push_back(m.apply(p.position));
+        uv.push_back(p.uv);
     }
+    if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c)) return;
+    for (size_t i = 0; i < pos.size(); ++i) v.push_back({{pos[i].x, pos[i].y}, c, {uv[i].x, uv[i].y}});
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
