@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -32,10 +32,22 @@ std::optional<float> parseLength(const std::string& v) {
     return f;
 }
 
+// The value of attribute `name` in an opening tag: blank, name, blanks, '=', blanks, a quoted value.
 std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
-    std::regex re("\\s" + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::smatch m;
-    if (std::regex_search(tag, m, re)) return m[1].str();
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !blank(tag[at - 1])) continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && blank(tag[i])) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && blank(tag[i])) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const char quote = tag[i];
+        const size_t end = tag.find(quote, i + 1);
+        if (end == std::string::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
     return std::nullopt;
 }
 
