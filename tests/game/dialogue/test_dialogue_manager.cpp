@@ -20,7 +20,7 @@ TEST_F(DialogueScene, OneSentenceIsTypedThenOneTapClosesItAfterATenthOfASecond) 
     EXPECT_FALSE(gm().arrow->enabled());
     EXPECT_TRUE(dm().blur->enabled());
     EXPECT_TRUE(dm().touchImage->enabled());
-    ASSERT_TRUE(dialoguetest::DialogueScene::typed(1));
+    ASSERT_TRUE(typed(1));
     EXPECT_EQ(shown(), "안녕");
 
     t->input().press({960, 540});
