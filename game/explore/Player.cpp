@@ -29,7 +29,7 @@ void Player::beforeFirstFrame() {
 }
 
 void Player::frameTick() {
-    const bool prologue = engine().scenes().activeSceneName() == "Story0-1";
+    const bool prologue = engine().scenes().activeSceneName() == "Story0-1";  // walks off by script
     PathFinding* pf = aStar ? aStar->getComponent<PathFinding>() : nullptr;
     if (!aStar || !aStar->activeInHierarchy()) {
         // Walking is switched off (a dialogue, the diary, the banner, the confirm window).
@@ -49,7 +49,10 @@ void Player::frameTick() {
         startSequence(WalkingSoundPlay(), "WalkingSoundPlay");
         return;
     }
-    if (!prologue && playerAnim) playerAnim->setBool("Walking", false);
+    // The walk has ended. (In the prologue too: there the scene animates the walk-off itself,
+    // but with walking switched off, which the branch above leaves alone; a touch-walk that
+    // ends must not leave the child walking on the spot.)
+    if (playerAnim) playerAnim->setBool("Walking", false);
 }
 
 eng::Sequence Player::WalkingSoundPlay() {

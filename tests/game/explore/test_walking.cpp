@@ -167,3 +167,23 @@ TEST_F(Walking, SwitchingThePathFinderOffStopsTheWalkAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrologueWalking, HalfSpeedAndTheWalkEndsStanding) {
+    test::TestEngine t({.withPresentation = true, .withPhysics = true});
+    t.openScene("Story0-1", field());
+    t.frames(1);
+    auto* pf = t.world().findPath("A**/A*")->getComponent<PathFinding>();
+    EXPECT_EQ(pf->moveSpeed, 10.0f) << "the prologue is walked at half speed";
+    eng::Vec2 s = eng::Camera::main()->worldToScreen({-4.5f, 0.5f, 0});
+    t.tap(s.x, s.y);
+    t.frames(3);
+    auto* anim = t.world().find("Player")->getComponent<eng::Animator>();
+    EXPECT_TRUE(anim->getBool("Walking"));
+    t.seconds(3);
+    EXPECT_NEAR(t.world().find("Player")->transform().position().x, -4.5f, 1e-4);
+    EXPECT_FALSE(anim->getBool("Walking")) << "no walking on the spot once the walk is over";
+}
+
+}  // namespace
