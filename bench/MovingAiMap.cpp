@@ -19,6 +19,15 @@ void trimRight(std::string& text) {
         text.pop_back();
 }
 
+// File text as it may be quoted in a message: control and non-ASCII bytes shown as '?', and
+// cut short, so that a binary file gives a readable line.
+std::string quoted(const std::string& text) {
+    std::string shown;
+    for (char c : text.substr(0, 60)) shown += (c >= ' ' && c <= '~') ? c : '?';
+    if (text.size() > 60) shown += "...";
+    return "'" + shown + "'";
+}
+
 std::optional<int> wholeNumber(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
@@ -50,7 +59,7 @@ int sideFromHeader(const std::string& word, const std::string& value, const std:
     const std::optional<int> side = wholeNumber(value);
     if (!side || *side < 1 || *side > MovingAiMap::kMaxSide)
         throw MapFileError(where + word + " must be a whole number from 1 to " +
-                           std::to_string(MovingAiMap::kMaxSide) + ", got '" + value + "'");
+                           std::to_string(MovingAiMap::kMaxSide) + ", got " + quoted(value));
     return *side;
 }
 
@@ -73,11 +82,11 @@ Header readHeader(std::istream& in, const std::string& source, int& lineNumber) 
             return header;
         }
         if (value.empty() || !extra.empty())
-            throw MapFileError(where + "expected 'type', 'height', 'width' or 'map', got '" + line + "'");
+            throw MapFileError(where + "expected 'type', 'height', 'width' or 'map', got " + quoted(line));
         if (word == "height") header.height = sideFromHeader(word, value, where);
         else if (word == "width") header.width = sideFromHeader(word, value, where);
         else if (word != "type")
-            throw MapFileError(where + "unknown header entry '" + word + "'");
+            throw MapFileError(where + "unknown header entry " + quoted(word));
     }
     throw MapFileError(source + ": the file ends before the 'map' line");
 }
@@ -114,7 +123,7 @@ void MovingAiMap::readRows(std::istream& in, const std::string& source, int& lin
         for (int x = 0; x < width_; ++x) {
             const std::optional<bool> free = terrainPassable(row[x]);
             if (!free)
-                throw MapFileError(where + "unknown terrain '" + std::string(1, row[x]) + "' in column " +
+                throw MapFileError(where + "unknown terrain " + quoted(std::string(1, row[x])) + " in column " +
                                    std::to_string(x));
             passable_.push_back(*free ? 1 : 0);
         }
@@ -138,8 +147,8 @@ std::vector<MovingAiMap::Scenario> MovingAiMap::parseScenarios(std::istream& in,
         if (line.rfind("version", 0) == 0) {
             const std::string version = line.substr(7);
             if (lineNumber != 1 || (version != " 1" && version != " 1.0"))
-                throw MapFileError(lineAt(source, lineNumber) + "expected 'version 1' as the first line, got '" +
-                                   line + "'");
+                throw MapFileError(lineAt(source, lineNumber) + "expected 'version 1' as the first line, got " +
+                                   quoted(line));
             continue;
         }
         scenarios.push_back(scenarioFrom(line, lineAt(source, lineNumber)));
@@ -163,8 +172,8 @@ MovingAiMap::Scenario MovingAiMap::scenarioFrom(const std::string& line, const s
     for (int i = 0; i < 7; ++i) {
         const std::optional<int> number = wholeNumber(fields[columns[i]]);
         if (!number)
-            throw MapFileError(where + "field " + std::to_string(columns[i] + 1) + " is not a whole number: '" +
-                               fields[columns[i]] + "'");
+            throw MapFileError(where + "field " + std::to_string(columns[i] + 1) + " is not a whole number: " +
+                               quoted(fields[columns[i]]));
         numbers[i] = *number;
     }
     if (numbers[1] != width_ || numbers[2] != height_)

@@ -2,8 +2,8 @@
 // Times the game's A* search (AStarSearch) against the plain version it must match (LinearAStar)
 // on generated grids and on the shared benchmark maps, and checks that both find the same cells.
 //
-//   astar_bench [--maps-dir DIR] [--sample N] [Google Benchmark flags]
-//   astar_bench --maps FILE.map FILE.map.scen [more pairs] [--sample N] [--threads N]
+//   astar_bench [--maps-dir DIR] [--sample N] [--runs N] [--threads N] [Google Benchmark flags]
+//   astar_bench --maps FILE.map FILE.map.scen [more pairs] [--sample N] [--runs N] [--threads N]
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include <optional>
 #include <queue>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,7 @@ struct BenchMap {
 
 struct Options {
     std::size_t sample = 20;  // scenarios per map that the plain version is timed on
+    int runs = 3;             // each timed search keeps the best of this many runs
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
 };
 
@@ -248,12 +250,13 @@ bool sameCells(const std::optional<std::vector<Node*>>& a, const std::optional<s
     });
 }
 
-/// Times of single searches and their totals, searching one grid one query after another, so
-/// that costs stay on the nodes as they do in the game.
+/// Times of single searches and their totals. The queries are searched one after another on one
+/// grid, so that costs stay on the nodes as they do in the game; the whole run is repeated and
+/// each search keeps its best time, which steadies the figures on a busy machine.
 struct Timing {
-    std::vector<double> seconds;
-    std::uint64_t expanded = 0;
-    long long totalCost = 0;
+    std::vector<double> seconds;  // by query
+    std::uint64_t expanded = 0;   // in one run
+    long long totalCost = 0;      // of the paths found in one run
     int unreachable = 0;
 
     double median() const {
@@ -272,18 +275,23 @@ struct Timing {
 };
 
 template <class Search>
-Timing timeSearches(const BenchMap& map, const std::vector<Query>& queries) {
+Timing timeSearches(const BenchMap& map, const std::vector<Query>& queries, int runs) {
     NodeGrid grid = gridOf(map);
     Search search;
     Timing timing;
-    for (const Query& q : queries) {
-        const auto begin = std::chrono::steady_clock::now();
-        const auto path = searchFor(search, grid, q);
-        const auto end = std::chrono::steady_clock::now();
-        timing.seconds.push_back(std::chrono::duration<double>(end - begin).count());
-        timing.expanded += search.lastNodesExpanded();
-        if (path) timing.totalCost += pathCost(grid, q, *path);
-        else ++timing.unreachable;
+    timing.seconds.assign(queries.size(), 1e30);
+    for (int run = 0; run < runs; ++run) {
+        const bool firstRun = run == 0;
+        for (std::size_t i = 0; i < queries.size(); ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            const auto path = searchFor(search, grid, queries[i]);
+            const auto end = std::chrono::steady_clock::now();
+            timing.seconds[i] = std::min(timing.seconds[i], std::chrono::duration<double>(end - begin).count());
+            if (!firstRun) continue;
+            timing.expanded += search.lastNodesExpanded();
+            if (path) timing.totalCost += pathCost(grid, queries[i], *path);
+            else ++timing.unreachable;
+        }
     }
     return timing;
 }
@@ -312,15 +320,16 @@ Comparison compareRange(const BenchMap& map, const std::vector<Query>& queries, 
     return result;
 }
 
-// The plain version is slow on big maps, so the queries are split into runs of their own, one
-// per thread; each run still keeps its costs on its own grids from query to query.
+// The plain version is slow on big maps, so the queries are split into parts, one per thread;
+// each part still keeps its costs on its own grids from query to query.
 Comparison compareAll(const BenchMap& map, unsigned threads) {
     const std::size_t n = map.queries.size();
-    const std::size_t runs = std::min<std::size_t>(std::max(1u, threads), n);
-    std::vector<Comparison> parts(runs);
+    const std::size_t count = std::min<std::size_t>(std::max(1u, threads), n);
+    std::vector<Comparison> parts(count);
     std::vector<std::thread> workers;
-    for (std::size_t r = 0; r < runs; ++r)
-        workers.emplace_back([&, r] { parts[r] = compareRange(map, map.queries, r * n / runs, (r + 1) * n / runs); });
+    for (std::size_t p = 0; p < count; ++p)
+        workers.emplace_back(
+            [&, p] { parts[p] = compareRange(map, map.queries, p * n / count, (p + 1) * n / count); });
     for (std::thread& worker : workers) worker.join();
     Comparison total;
     for (const Comparison& part : parts) {
@@ -349,10 +358,10 @@ struct MapSummary {
 
 MapSummary reportMap(const BenchMap& map, const Options& options) {
     const Comparison comparison = compareAll(map, options.threads);
-    const Timing fastAll = timeSearches<AStarSearch>(map, map.queries);
+    const Timing fastAll = timeSearches<AStarSearch>(map, map.queries, options.runs);
     const std::vector<Query> sample = evenSample(map.queries, options.sample);
-    const Timing plainSample = timeSearches<LinearAStar>(map, sample);
-    const Timing fastSample = timeSearches<AStarSearch>(map, sample);
+    const Timing plainSample = timeSearches<LinearAStar>(map, sample, options.runs);
+    const Timing fastSample = timeSearches<AStarSearch>(map, sample, options.runs);
     const double speedUp = fastSample.median() > 0 ? plainSample.median() / fastSample.median() : 0;
 
     std::printf("\nmap %s (%d x %d, %zu scenarios", map.name.c_str(), map.width, map.height, map.queries.size());
@@ -388,10 +397,10 @@ void printSummary(const std::vector<MapSummary>& summaries) {
 
 // Returns true when every map was read and every search agreed.
 bool reportMaps(const std::vector<BenchMap>& maps, const Options& options) {
-    std::printf("\nThe fast search runs on every scenario, the plain one on %zu evenly spread scenarios per map "
-                "(it takes seconds per search on 512 x 512 maps); the equality check runs both on every "
+    std::printf("\nTimes: the fast search on every scenario, the plain one (slow on the big maps) on %zu evenly "
+                "spread scenarios per map, each the best of %d runs. The equality check runs both on every "
                 "scenario.\n",
-                options.sample);
+                options.sample, options.runs);
     std::vector<MapSummary> summaries;
     bool allIdentical = true;
     for (const BenchMap& map : maps) {
@@ -438,9 +447,14 @@ void registerPair(const BenchMap& map, std::size_t sample) {
         ->Unit(benchmark::kMillisecond);
 }
 
+// The shared maps sit beside the repository; the build says where, or else this file's own place
+// in <repo>/bench does.
 fs::path defaultMapsDir() {
-    // This file sits in <repo>/bench; the shared maps sit beside the repository.
+#ifdef WH_SHARED_MAPS_DIR
+    return WH_SHARED_MAPS_DIR;
+#else
     return fs::path(__FILE__).parent_path().parent_path() / ".." / "shared" / "maps";
+#endif
 }
 
 // Takes "--name VALUE" out of the argument list.
@@ -471,6 +485,7 @@ std::size_t positiveNumber(const std::string& name, const std::string& text) {
 Options takeOptions(int& argc, char** argv) {
     Options options;
     if (auto sample = takeOption(argc, argv, "--sample")) options.sample = positiveNumber("--sample", *sample);
+    if (auto runs = takeOption(argc, argv, "--runs")) options.runs = static_cast<int>(positiveNumber("--runs", *runs));
     if (auto threads = takeOption(argc, argv, "--threads"))
         options.threads = static_cast<unsigned>(positiveNumber("--threads", *threads));
     return options;
@@ -479,7 +494,8 @@ Options takeOptions(int& argc, char** argv) {
 int runMapsMode(int argc, char** argv, const Options& options) {
     const int files = argc - 2;
     if (files < 2 || files % 2 != 0) {
-        std::fprintf(stderr, "usage: %s --maps FILE.map FILE.map.scen [more pairs] [--sample N] [--threads N]\n",
+        std::fprintf(stderr,
+                     "usage: %s --maps FILE.map FILE.map.scen [more pairs] [--sample N] [--runs N] [--threads N]\n",
                      argv[0]);
         return 2;
     }
@@ -496,7 +512,7 @@ int runSuite(int argc, char** argv, const Options& options) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
-    static const std::vector<BenchMap> generated = generatedMaps();
+    const std::vector<BenchMap> generated = generatedMaps();  // the benchmarks point into these
     bool allRead = true;
     std::vector<BenchMap> shared;
     if (fs::is_directory(mapsDir)) shared = loadPairs(mapPairsIn(mapsDir), allRead);

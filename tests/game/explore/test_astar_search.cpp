@@ -138,6 +138,22 @@ TEST_P(NeighbourOrder, ColumnLeftFirstThenRowsUpwardWithinEach) {
     EXPECT_EQ(got, c.expected);  // blocked column x = 1 is listed: walkability is not tested
 }
 
+TEST_P(NeighbourOrder, WalkableBitsMarkTheWalkableNeighboursInTheSameOrder) {
+    const NeighbourCase& c = GetParam();
+    NodeGrid grid(
+        c.sizeX, c.sizeY, [](int x, int) { return x != 1; }, [](int, int) { return eng::Vec2(); });
+    const Node& node = grid.at(c.of.first, c.of.second);
+    Cells got;
+    const unsigned bits = grid.walkableNeighbours(static_cast<std::size_t>(&node - grid.nodes().data()));
+    for (std::size_t k = 0; k < NodeGrid::kNeighbourSteps.size(); ++k)
+        if (bits & (1u << k))
+            got.emplace_back(node.gridX + NodeGrid::kNeighbourSteps[k].dx, node.gridY + NodeGrid::kNeighbourSteps[k].dy);
+    Cells expected;
+    for (const Cell& cell : c.expected)
+        if (cell.first != 1) expected.push_back(cell);
+    EXPECT_EQ(got, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NeighbourOrder,
     testing::Values(
@@ -365,6 +381,28 @@ TEST_P(RandomGrids, FastSearchMatchesPlainSearchNodeByNode) {
         ASSERT_EQ(searcher.lastNodesExpanded(), plain.lastNodesExpanded()) << context.str();
         expectSameNodeState(fastGrid, plainGrid, context.str());
         if (HasFailure()) return;
+    }
+}
+
+TEST(AStarSearch, OneSearcherServesGridsOfDifferentSizesInTurn) {
+    // What one grid's searches leave in the searcher must mean nothing on another grid.
+    const RandomCase wide{30, 20, 0.25, 2, 0, 21}, tall{7, 45, 0.2, 1, 0, 22};
+    std::mt19937 random(23);
+    const auto wideBlocked = randomBlocked(wide, random), tallBlocked = randomBlocked(tall, random);
+    auto centre = [](int, int) { return eng::Vec2(); };
+    auto makeGrid = [&](const RandomCase& c, const std::vector<std::vector<bool>>& blocked) {
+        return NodeGrid(c.sizeX, c.sizeY, [&](int x, int y) { return !blocked[x][y]; }, centre);
+    };
+    NodeGrid fastGrids[2] = {makeGrid(wide, wideBlocked), makeGrid(tall, tallBlocked)};
+    NodeGrid plainGrids[2] = {makeGrid(wide, wideBlocked), makeGrid(tall, tallBlocked)};
+    AStarSearch fast;
+    LinearAStar plain;
+    for (int i = 0; i < 40; ++i) {
+        const int g = i % 2;
+        const auto [from, to] = randomEnds(g == 0 ? wide : tall, g == 0 ? wideBlocked : tallBlocked, random);
+        ASSERT_EQ(describe(searchCells(fast, fastGrids[g], from, to)), describe(searchCells(plain, plainGrids[g], from, to)))
+            << "search " << i;
+        expectSameNodeState(fastGrids[g], plainGrids[g], "search " + std::to_string(i));
     }
 }
 
