@@ -15,8 +15,7 @@ std::string lineAt(const std::string& source, int lineNumber) {
 
 // Some copies end their lines with "\r\n"; the format never needs trailing blanks.
 void trimRight(std::string& text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
-        text.pop_back();
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
 }
 
 // File text as it may be quoted in a message: control and non-ASCII bytes shown as '?', and
@@ -38,9 +37,17 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 std::optional<bool> terrainPassable(char cell) {
     switch (cell) {
-        case '.': case 'G': case 'S': return true;
-        case '@': case 'O': case 'T': case 'W': return false;
-        default: return std::nullopt;
+        case '.':
+        case 'G':
+        case 'S':
+            return true;
+        case '@':
+        case 'O':
+        case 'T':
+        case 'W':
+            return false;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -58,8 +65,8 @@ struct Header {
 int sideFromHeader(const std::string& word, const std::string& value, const std::string& where) {
     const std::optional<int> side = wholeNumber(value);
     if (!side || *side < 1 || *side > MovingAiMap::kMaxSide)
-        throw MapFileError(where + word + " must be a whole number from 1 to " +
-                           std::to_string(MovingAiMap::kMaxSide) + ", got " + quoted(value));
+        throw MapFileError(where + word + " must be a whole number from 1 to " + std::to_string(MovingAiMap::kMaxSide) +
+                           ", got " + quoted(value));
     return *side;
 }
 
@@ -83,8 +90,10 @@ Header readHeader(std::istream& in, const std::string& source, int& lineNumber) 
         }
         if (value.empty() || !extra.empty())
             throw MapFileError(where + "expected 'type', 'height', 'width' or 'map', got " + quoted(line));
-        if (word == "height") header.height = sideFromHeader(word, value, where);
-        else if (word == "width") header.width = sideFromHeader(word, value, where);
+        if (word == "height")
+            header.height = sideFromHeader(word, value, where);
+        else if (word == "width")
+            header.width = sideFromHeader(word, value, where);
         else if (word != "type")
             throw MapFileError(where + "unknown header entry " + quoted(word));
     }
@@ -135,8 +144,7 @@ std::vector<MovingAiMap::Scenario> MovingAiMap::loadScenarios(const std::string&
     return parseScenarios(in, path);
 }
 
-std::vector<MovingAiMap::Scenario> MovingAiMap::parseScenarios(std::istream& in,
-                                                               const std::string& source) const {
+std::vector<MovingAiMap::Scenario> MovingAiMap::parseScenarios(std::istream& in, const std::string& source) const {
     std::vector<Scenario> scenarios;
     std::string line;
     int lineNumber = 0;
@@ -165,21 +173,20 @@ MovingAiMap::Scenario MovingAiMap::scenarioFrom(const std::string& line, const s
     std::istringstream parts(line);
     for (std::string field; std::getline(parts, field, separator);)
         if (!field.empty()) fields.push_back(field);
-    if (fields.size() != 9)
-        throw MapFileError(where + "expected 9 fields, found " + std::to_string(fields.size()));
+    if (fields.size() != 9) throw MapFileError(where + "expected 9 fields, found " + std::to_string(fields.size()));
     int numbers[7];
     const int columns[7] = {0, 2, 3, 4, 5, 6, 7};
     for (int i = 0; i < 7; ++i) {
         const std::optional<int> number = wholeNumber(fields[columns[i]]);
         if (!number)
-            throw MapFileError(where + "field " + std::to_string(columns[i] + 1) + " is not a whole number: " +
-                               quoted(fields[columns[i]]));
+            throw MapFileError(where + "field " + std::to_string(columns[i] + 1) +
+                               " is not a whole number: " + quoted(fields[columns[i]]));
         numbers[i] = *number;
     }
     if (numbers[1] != width_ || numbers[2] != height_)
         throw MapFileError(where + "scenario is for a " + std::to_string(numbers[1]) + " x " +
-                           std::to_string(numbers[2]) + " map, this map is " + std::to_string(width_) +
-                           " x " + std::to_string(height_));
+                           std::to_string(numbers[2]) + " map, this map is " + std::to_string(width_) + " x " +
+                           std::to_string(height_));
     const Scenario scenario{numbers[0], numbers[3], numbers[4], numbers[5], numbers[6]};
     auto onMap = [&](int x, int y) { return x >= 0 && x < width_ && y >= 0 && y < height_; };
     if (!onMap(scenario.startX, scenario.startY) || !onMap(scenario.goalX, scenario.goalY))

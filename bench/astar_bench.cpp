@@ -2,7 +2,7 @@
 // Times the game's A* search (AStarSearch) against the plain version it must match (LinearAStar)
 // on generated grids and on the shared benchmark maps, and checks that both find the same cells.
 //
-//   astar_bench [--maps-dir DIR] [--sample N] [--runs N] [--threads N] [Google Benchmark flags]
+//   astar_bench [--maps-dir DIR] [--no-report] [--sample N] [--runs N] [--threads N] [Google Benchmark flags]
 //   astar_bench --maps FILE.map FILE.map.scen [more pairs] [--sample N] [--runs N] [--threads N]
 
 #include <benchmark/benchmark.h>
@@ -11,10 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
-#include <memory>
 #include <optional>
-#include <queue>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -109,35 +106,34 @@ BenchMap maze(int side, std::uint32_t seed) {
     return map;
 }
 
-// The cells of the largest area that the search can cross, with the same eight-way steps.
-std::vector<std::pair<int, int>> largestArea(const BenchMap& map) {
-    std::vector<int> area(map.passable.size(), -1);
-    std::vector<std::pair<int, int>> best, current;
-    for (int sy = 0; sy < map.height; ++sy) {
-        for (int sx = 0; sx < map.width; ++sx) {
-            if (!map.free(sx, sy) || area[sy * map.width + sx] >= 0) continue;
-            current.clear();
-            std::queue<std::pair<int, int>> todo;
-            todo.emplace(sx, sy);
-            area[sy * map.width + sx] = sy * map.width + sx;
-            while (!todo.empty()) {
-                const auto [x, y] = todo.front();
-                todo.pop();
-                current.emplace_back(x, y);
-                for (int dx = -1; dx <= 1; ++dx) {
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= map.width || ny >= map.height) continue;
-                        if (!map.free(nx, ny) || area[ny * map.width + nx] >= 0) continue;
-                        area[ny * map.width + nx] = sy * map.width + sx;
-                        todo.emplace(nx, ny);
-                    }
-                }
-            }
-            if (current.size() > best.size()) best.swap(current);
+// The walkable cells that can be reached from `from` with the search's own steps.
+std::vector<Node*> floodFrom(NodeGrid& grid, Node& from, std::vector<char>& seen) {
+    std::vector<Node*> area{&from};
+    seen[&from - grid.nodes().data()] = 1;
+    for (std::size_t next = 0; next < area.size(); ++next) {
+        for (Node* neighbour : grid.GetNeighbours(*area[next])) {
+            char& mark = seen[neighbour - grid.nodes().data()];
+            if (!neighbour->walkable || mark) continue;
+            mark = 1;
+            area.push_back(neighbour);
         }
     }
-    return best;
+    return area;
+}
+
+// The cells of the largest area that the search can cross, so that every query has a path.
+std::vector<std::pair<int, int>> largestArea(const BenchMap& map) {
+    NodeGrid grid = gridOf(map);
+    std::vector<char> seen(grid.nodes().size(), 0);
+    std::vector<Node*> best;
+    for (Node& node : grid.nodes()) {
+        if (!node.walkable || seen[&node - grid.nodes().data()]) continue;
+        std::vector<Node*> area = floodFrom(grid, node, seen);
+        if (area.size() > best.size()) best.swap(area);
+    }
+    std::vector<std::pair<int, int>> cells;
+    for (const Node* node : best) cells.emplace_back(node->gridX, node->gridY);
+    return cells;
 }
 
 void addReachableQueries(BenchMap& map, int count, std::uint32_t seed) {
@@ -175,8 +171,10 @@ BenchMap loadMapPair(const std::string& mapPath, const std::string& scenPath) {
     for (int y = 0; y < map.height; ++y)
         for (int x = 0; x < map.width; ++x) map.passable.push_back(file.passable(x, y) ? 1 : 0);
     for (const auto& s : file.loadScenarios(scenPath)) {
-        if (!map.free(s.goalX, s.goalY)) ++map.skippedBlockedGoals;
-        else map.queries.push_back({s.startX, s.startY, s.goalX, s.goalY});
+        if (!map.free(s.goalX, s.goalY))
+            ++map.skippedBlockedGoals;
+        else
+            map.queries.push_back({s.startX, s.startY, s.goalX, s.goalY});
     }
     return map;
 }
@@ -191,8 +189,10 @@ std::vector<MapPair> mapPairsIn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir, error)) {
         if (entry.path().extension() != ".map") continue;
         const fs::path scen = entry.path().string() + ".scen";
-        if (fs::exists(scen)) pairs.push_back({entry.path().string(), scen.string()});
-        else std::printf("note: %s has no .scen file beside it, skipped\n", entry.path().c_str());
+        if (fs::exists(scen))
+            pairs.push_back({entry.path().string(), scen.string()});
+        else
+            std::printf("note: %s has no .scen file beside it, skipped\n", entry.path().c_str());
     }
     std::sort(pairs.begin(), pairs.end(), [](const MapPair& a, const MapPair& b) { return a.map < b.map; });
     return pairs;
@@ -245,9 +245,8 @@ int pathCost(const NodeGrid& grid, const Query& q, const std::vector<Node*>& pat
 bool sameCells(const std::optional<std::vector<Node*>>& a, const std::optional<std::vector<Node*>>& b) {
     if (a.has_value() != b.has_value()) return false;
     if (!a) return true;
-    return std::equal(a->begin(), a->end(), b->begin(), b->end(), [](const Node* x, const Node* y) {
-        return x->gridX == y->gridX && x->gridY == y->gridY;
-    });
+    return std::equal(a->begin(), a->end(), b->begin(), b->end(),
+                      [](const Node* x, const Node* y) { return x->gridX == y->gridX && x->gridY == y->gridY; });
 }
 
 /// Times of single searches and their totals. The queries are searched one after another on one
@@ -289,8 +288,10 @@ Timing timeSearches(const BenchMap& map, const std::vector<Query>& queries, int 
             timing.seconds[i] = std::min(timing.seconds[i], std::chrono::duration<double>(end - begin).count());
             if (!firstRun) continue;
             timing.expanded += search.lastNodesExpanded();
-            if (path) timing.totalCost += pathCost(grid, queries[i], *path);
-            else ++timing.unreachable;
+            if (path)
+                timing.totalCost += pathCost(grid, queries[i], *path);
+            else
+                ++timing.unreachable;
         }
     }
     return timing;
@@ -328,8 +329,7 @@ Comparison compareAll(const BenchMap& map, unsigned threads) {
     std::vector<Comparison> parts(count);
     std::vector<std::thread> workers;
     for (std::size_t p = 0; p < count; ++p)
-        workers.emplace_back(
-            [&, p] { parts[p] = compareRange(map, map.queries, p * n / count, (p + 1) * n / count); });
+        workers.emplace_back([&, p] { parts[p] = compareRange(map, map.queries, p * n / count, (p + 1) * n / count); });
     for (std::thread& worker : workers) worker.join();
     Comparison total;
     for (const Comparison& part : parts) {
@@ -373,17 +373,17 @@ MapSummary reportMap(const BenchMap& map, const Options& options) {
         std::printf("  identical waypoints: NO, %zu of %zu scenarios differ, first: %s\n", comparison.different,
                     comparison.compared, comparison.firstDifference.c_str());
     std::printf("  total path cost: %lld (%d scenarios unreachable)\n", fastAll.totalCost, fastAll.unreachable);
-    std::printf("  fast:  median %s per search over all %zu scenarios, %.1f nodes expanded per search, %.1f ns per expansion\n",
-                milliseconds(fastAll.median()).c_str(), map.queries.size(),
-                static_cast<double>(fastAll.expanded) / static_cast<double>(map.queries.size()),
-                fastAll.nsPerExpansion());
+    std::printf(
+        "  fast:  median %s per search over all %zu scenarios, %.1f nodes expanded per search, %.1f ns per expansion\n",
+        milliseconds(fastAll.median()).c_str(), map.queries.size(),
+        static_cast<double>(fastAll.expanded) / static_cast<double>(map.queries.size()), fastAll.nsPerExpansion());
     std::printf("  plain: median %s per search over a sample of %zu scenarios, %.1f ns per expansion\n",
                 milliseconds(plainSample.median()).c_str(), sample.size(), plainSample.nsPerExpansion());
     std::printf("  speed-up on that sample: %.1fx (fast median there %s)\n", speedUp,
                 milliseconds(fastSample.median()).c_str());
     std::fflush(stdout);
-    return {map.name,           comparison.different == 0, fastAll.totalCost, fastAll.median(),
-            plainSample.median(), speedUp,                   fastAll.nsPerExpansion()};
+    return {map.name, comparison.different == 0, fastAll.totalCost, fastAll.median(), plainSample.median(),
+            speedUp,  fastAll.nsPerExpansion()};
 }
 
 void printSummary(const std::vector<MapSummary>& summaries) {
@@ -391,16 +391,17 @@ void printSummary(const std::vector<MapSummary>& summaries) {
                 "plain median", "speed-up", "ns/exp");
     for (const MapSummary& s : summaries)
         std::printf("%-18s %-10s %14lld %14s %14s %8.1fx %10.1f\n", s.name.c_str(), s.identical ? "yes" : "NO",
-                    s.totalCost, milliseconds(s.fastMedian).c_str(), milliseconds(s.plainMedian).c_str(),
-                    s.speedUp, s.fastNsPerExpansion);
+                    s.totalCost, milliseconds(s.fastMedian).c_str(), milliseconds(s.plainMedian).c_str(), s.speedUp,
+                    s.fastNsPerExpansion);
 }
 
 // Returns true when every map was read and every search agreed.
 bool reportMaps(const std::vector<BenchMap>& maps, const Options& options) {
-    std::printf("\nTimes: the fast search on every scenario, the plain one (slow on the big maps) on %zu evenly "
-                "spread scenarios per map, each the best of %d runs. The equality check runs both on every "
-                "scenario.\n",
-                options.sample, options.runs);
+    std::printf(
+        "\nTimes: the fast search on every scenario, the plain one (slow on the big maps) on %zu evenly "
+        "spread scenarios per map, each the best of %d runs. The equality check runs both on every "
+        "scenario.\n",
+        options.sample, options.runs);
     std::vector<MapSummary> summaries;
     bool allIdentical = true;
     for (const BenchMap& map : maps) {
@@ -478,7 +479,8 @@ std::size_t positiveNumber(const std::string& name, const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || value == 0) throw std::invalid_argument(name + " needs a positive number, got '" + text + "'");
+    if (used != text.size() || value == 0)
+        throw std::invalid_argument(name + " needs a positive number, got '" + text + "'");
     return value;
 }
 
@@ -507,24 +509,39 @@ int runMapsMode(int argc, char** argv, const Options& options) {
     return allRead && allIdentical ? 0 : 1;
 }
 
+// Takes "--name" out of the argument list.
+bool takeFlag(int& argc, char** argv, const std::string& name) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != name) continue;
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        return true;
+    }
+    return false;
+}
+
 int runSuite(int argc, char** argv, const Options& options) {
     const fs::path mapsDir = takeOption(argc, argv, "--maps-dir").value_or(defaultMapsDir().string());
+    const bool report = !takeFlag(argc, argv, "--no-report");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
     const std::vector<BenchMap> generated = generatedMaps();  // the benchmarks point into these
     bool allRead = true;
     std::vector<BenchMap> shared;
-    if (fs::is_directory(mapsDir)) shared = loadPairs(mapPairsIn(mapsDir), allRead);
-    else std::printf("note: no shared maps at %s (give --maps-dir DIR)\n", mapsDir.c_str());
+    if (fs::is_directory(mapsDir))
+        shared = loadPairs(mapPairsIn(mapsDir), allRead);
+    else
+        std::printf("note: no shared maps at %s (give --maps-dir DIR)\n", mapsDir.c_str());
     for (const BenchMap& map : generated) registerPair(map, options.sample);
     for (const BenchMap& map : shared) registerPair(map, options.sample);
-    std::printf("fast/<map>/all runs every scenario of a shared map; plain/<map>/sample and fast/<map>/sample "
-                "run the same %zu evenly spread ones.\n",
-                options.sample);
+    std::printf(
+        "fast/<map>/all runs every scenario of a shared map; plain/<map>/sample and fast/<map>/sample "
+        "run the same %zu evenly spread ones.\n",
+        options.sample);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const bool allIdentical = shared.empty() || reportMaps(shared, options);
+    const bool allIdentical = !report || shared.empty() || reportMaps(shared, options);
     return allRead && allIdentical ? 0 : 1;
 }
 

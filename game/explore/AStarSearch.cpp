@@ -10,17 +10,14 @@ namespace game {
 namespace {
 
 void requireCellOf(const NodeGrid& grid, const Node* node, const char* role) {
-    if (node == nullptr)
-        throw std::invalid_argument(std::string("AStarSearch: the ") + role + " node is null");
+    if (node == nullptr) throw std::invalid_argument(std::string("AStarSearch: the ") + role + " node is null");
     if (!grid.contains(node))
         throw std::invalid_argument(std::string("AStarSearch: the ") + role +
                                     " node is not a cell of the searched grid");
 }
 
 // Flips the sign bit so that signed costs compare correctly as unsigned bits.
-std::uint64_t orderedBits(int cost) {
-    return static_cast<std::uint32_t>(cost) ^ 0x80000000u;
-}
+std::uint64_t orderedBits(int cost) { return static_cast<std::uint32_t>(cost) ^ 0x80000000u; }
 
 __extension__ using Wide = unsigned __int128;
 
@@ -38,8 +35,7 @@ bool AStarSearch::before(const OpenEntry& a, const OpenEntry& b) {
     return (Wide{a.costs} << 64 | a.orderAndNode) < (Wide{b.costs} << 64 | b.orderAndNode);
 }
 
-std::optional<std::vector<Node*>> AStarSearch::findPath(NodeGrid& grid, Node* start,
-                                                        Node* target) {
+std::optional<std::vector<Node*>> AStarSearch::findPath(NodeGrid& grid, Node* start, Node* target) {
     requireCellOf(grid, start, "start");
     requireCellOf(grid, target, "target");
     prepare(grid, *target);
@@ -96,8 +92,8 @@ bool AStarSearch::search(Node& start, const Node& target) {
 }
 
 // Kept inline: it runs for every walkable neighbour, and a call costs it a good share.
-[[gnu::always_inline]] inline void AStarSearch::relax(Node& current, std::uint32_t neighbour,
-                                                      int newCost, int x, int y) {
+[[gnu::always_inline]] inline void AStarSearch::relax(Node& current, std::uint32_t neighbour, int newCost, int x,
+                                                      int y) {
     CellState& cell = cells_[neighbour];
     if (cell.mark == closedMark_) return;
     // A node that this search has not opened yet takes the new cost whatever an earlier search
@@ -126,8 +122,8 @@ void AStarSearch::expand(std::uint32_t current) {
     for (unsigned bits = grid_->walkableNeighbours(current); bits != 0; bits &= bits - 1) {
         const int k = std::countr_zero(bits);
         const NodeGrid::Step& step = NodeGrid::kNeighbourSteps[k];
-        relax(node, static_cast<std::uint32_t>(current + stepOffsets_[k]), gCost + step.cost,
-              node.gridX + step.dx, node.gridY + step.dy);
+        relax(node, static_cast<std::uint32_t>(current + stepOffsets_[k]), gCost + step.cost, node.gridX + step.dx,
+              node.gridY + step.dy);
     }
 }
 

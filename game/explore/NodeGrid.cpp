@@ -10,8 +10,7 @@ namespace {
 
 void requireUsableSize(int sizeX, int sizeY) {
     const std::string size = std::to_string(sizeX) + " x " + std::to_string(sizeY);
-    if (sizeX < 1 || sizeY < 1)
-        throw std::invalid_argument("NodeGrid: a grid needs at least 1 x 1 cells, got " + size);
+    if (sizeX < 1 || sizeY < 1) throw std::invalid_argument("NodeGrid: a grid needs at least 1 x 1 cells, got " + size);
     if (std::int64_t{sizeX} * sizeY > NodeGrid::kMaxCells)
         throw std::invalid_argument("NodeGrid: " + size + " cells is more than the limit of " +
                                     std::to_string(NodeGrid::kMaxCells));
@@ -63,15 +62,13 @@ NodeGrid& NodeGrid::operator=(NodeGrid&& other) noexcept {
     return *this;
 }
 
-Node& NodeGrid::at(int x, int y) {
-    return const_cast<Node&>(static_cast<const NodeGrid&>(*this).at(x, y));
-}
+Node& NodeGrid::at(int x, int y) { return const_cast<Node&>(static_cast<const NodeGrid&>(*this).at(x, y)); }
 
 const Node& NodeGrid::at(int x, int y) const {
     if (!inBounds(x, y))
         throw std::out_of_range("NodeGrid: cell (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") is outside the " + std::to_string(sizeX_) + " x " +
-                                std::to_string(sizeY_) + " grid");
+                                ") is outside the " + std::to_string(sizeX_) + " x " + std::to_string(sizeY_) +
+                                " grid");
     return nodes_[index(x, y)];
 }
 
@@ -80,8 +77,7 @@ bool NodeGrid::contains(const Node* node) const {
     const auto address = reinterpret_cast<std::uintptr_t>(node);
     const auto first = reinterpret_cast<std::uintptr_t>(nodes_.data());
     const auto last = reinterpret_cast<std::uintptr_t>(nodes_.data() + nodes_.size());
-    return node != nullptr && address >= first && address < last &&
-           (address - first) % sizeof(Node) == 0;
+    return node != nullptr && address >= first && address < last && (address - first) % sizeof(Node) == 0;
 }
 
 }  // namespace game

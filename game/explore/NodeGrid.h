@@ -71,12 +71,18 @@ public:
     };
     /// The eight steps in the order in which every search looks at a cell's neighbours.
     static constexpr std::array<Step, 8> kNeighbourSteps{{
-        {-1, -1, 14}, {-1, 0, 10}, {-1, +1, 14}, {0, -1, 10},
-        {0, +1, 10},  {+1, -1, 14}, {+1, 0, 10}, {+1, +1, 14},
+        {-1, -1, 14},
+        {-1, 0, 10},
+        {-1, +1, 14},
+        {0, -1, 10},
+        {0, +1, 10},
+        {+1, -1, 14},
+        {+1, 0, 10},
+        {+1, +1, 14},
     }};
 
     /// The cells around `node` in the order of kNeighbourSteps; cells outside the grid are left
-    /// out, walkability is not tested. Defined here so that a search loop can inline it.
+    /// out, walkability is not tested. Defined here so that the loops calling it can inline it.
     Neighbours GetNeighbours(const Node& node) {
         Neighbours result;
         for (const Step& step : kNeighbourSteps) {
@@ -87,9 +93,7 @@ public:
     }
 
     /// 14 per diagonal step and 10 per straight step: the step cost and the estimate alike.
-    static int GetDistance(const Node& a, const Node& b) {
-        return GetDistance(a.gridX, a.gridY, b.gridX, b.gridY);
-    }
+    static int GetDistance(const Node& a, const Node& b) { return GetDistance(a.gridX, a.gridY, b.gridX, b.gridY); }
     /// The same between two cells given by column and row.
     static int GetDistance(int ax, int ay, int bx, int by) {
         const int dx = std::abs(ax - bx), dy = std::abs(ay - by);
@@ -104,8 +108,7 @@ public:
 private:
     void findWalkableNeighbours();
     std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(x) * static_cast<std::size_t>(sizeY_) +
-               static_cast<std::size_t>(y);
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(sizeY_) + static_cast<std::size_t>(y);
     }
 
     int sizeX_;

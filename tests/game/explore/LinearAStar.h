@@ -59,8 +59,7 @@ private:
 
     static std::vector<Node*> RetracePath(Node* startNode, Node* endNode) {
         std::vector<Node*> path;
-        for (Node* current = endNode; current != startNode; current = current->parent)
-            path.push_back(current);
+        for (Node* current = endNode; current != startNode; current = current->parent) path.push_back(current);
         std::reverse(path.begin(), path.end());
         return path;
     }

@@ -45,8 +45,7 @@ std::string describe(const std::optional<Cells>& path) {
 
 template <class Search>
 std::optional<Cells> searchCells(Search& search, NodeGrid& grid, Cell from, Cell to) {
-    auto path = search.findPath(grid, &grid.at(from.first, from.second),
-                                &grid.at(to.first, to.second));
+    auto path = search.findPath(grid, &grid.at(from.first, from.second), &grid.at(to.first, to.second));
     if (!path) return std::nullopt;
     return cellsOf(*path);
 }
@@ -95,8 +94,7 @@ TEST(NodeGrid, RejectsBadSizesAndCellsOutsideWithAMessage) {
             grid.at(outside.first, outside.second);
             ADD_FAILURE() << "no error for " << outside.first << "," << outside.second;
         } catch (const std::out_of_range& error) {
-            EXPECT_NE(std::string(error.what()).find("outside the 3 x 2 grid"), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find("outside the 3 x 2 grid"), std::string::npos) << error.what();
         }
     }
 }
@@ -147,7 +145,8 @@ TEST_P(NeighbourOrder, WalkableBitsMarkTheWalkableNeighboursInTheSameOrder) {
     const unsigned bits = grid.walkableNeighbours(static_cast<std::size_t>(&node - grid.nodes().data()));
     for (std::size_t k = 0; k < NodeGrid::kNeighbourSteps.size(); ++k)
         if (bits & (1u << k))
-            got.emplace_back(node.gridX + NodeGrid::kNeighbourSteps[k].dx, node.gridY + NodeGrid::kNeighbourSteps[k].dy);
+            got.emplace_back(node.gridX + NodeGrid::kNeighbourSteps[k].dx,
+                             node.gridY + NodeGrid::kNeighbourSteps[k].dy);
     Cells expected;
     for (const Cell& cell : c.expected)
         if (cell.first != 1) expected.push_back(cell);
@@ -161,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourCase{"lowCorner", 3, 3, {0, 0}, {{0, 1}, {1, 0}, {1, 1}}},
         NeighbourCase{"highCorner", 3, 3, {2, 2}, {{1, 1}, {1, 2}, {2, 1}}},
         NeighbourCase{"edge", 3, 3, {2, 1}, {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 2}}},
-        NeighbourCase{"column", 1, 3, {0, 1}, {{0, 0}, {0, 2}}},
-        NeighbourCase{"single", 1, 1, {0, 0}, {}}),
+        NeighbourCase{"column", 1, 3, {0, 1}, {{0, 0}, {0, 2}}}, NeighbourCase{"single", 1, 1, {0, 0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DistanceCase {
@@ -175,10 +173,10 @@ TEST(NodeGrid, DistanceIsFourteenPerDiagonalAndTenPerStraightStep) {
         {{0, 0}, {0, 0}, 0},  {{0, 0}, {1, 0}, 10}, {{0, 0}, {1, 1}, 14}, {{0, 0}, {3, 1}, 34},
         {{3, 1}, {0, 0}, 34}, {{0, 3}, {1, 0}, 34}, {{4, 4}, {0, 0}, 56}, {{2, 0}, {0, 5}, 58},
     };
-    NodeGrid grid(6, 6, [](int, int) { return true; }, [](int, int) { return eng::Vec2(); });
+    NodeGrid grid(
+        6, 6, [](int, int) { return true; }, [](int, int) { return eng::Vec2(); });
     for (const DistanceCase& c : cases) {
-        EXPECT_EQ(NodeGrid::GetDistance(grid.at(c.a.first, c.a.second), grid.at(c.b.first, c.b.second)),
-                  c.expected)
+        EXPECT_EQ(NodeGrid::GetDistance(grid.at(c.a.first, c.a.second), grid.at(c.b.first, c.b.second)), c.expected)
             << c.a.first << "," << c.a.second << " to " << c.b.first << "," << c.b.second;
     }
 }
@@ -217,7 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
         // before (0,1) does; (2,4) later lowers it to 30, which ties it with (0,1) on fCost 74
         // and hCost 44. Keeping its place in the list, (3,4) goes first: the path takes the lower
         // route.
-        HandCase{"costDropKeepsPlaceInList", {".....", ".###.", ".###.", ".#.#.", "....."}, {0, 4}, {4, 0},
+        HandCase{"costDropKeepsPlaceInList",
+                 {".....", ".###.", ".###.", ".#.#.", "....."},
+                 {0, 4},
+                 {4, 0},
                  Cells{{1, 4}, {2, 4}, {3, 4}, {4, 3}, {4, 2}, {4, 1}, {4, 0}}},
         HandCase{"squeezesDiagonallyBetweenBlockedCells", {".#", "#."}, {0, 0}, {1, 1}, Cells{{1, 1}}},
         HandCase{"wallWithoutGapIsUnreachable", {"..#.", "..#."}, {0, 0}, {3, 1}, std::nullopt},
@@ -227,9 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"blockedStartIsWalkedOutOf", {"#.."}, {0, 0}, {2, 0}, Cells{{1, 0}, {2, 0}}},
         // Open 10 x 4 field: on equal fCost the smaller hCost pulls the path diagonally first,
         // ahead of straight steps that entered the list earlier.
-        HandCase{"tenByFourUpward", {"..........", "..........", "..........", ".........."}, {0, 0}, {9, 3},
+        HandCase{"tenByFourUpward",
+                 {"..........", "..........", "..........", ".........."},
+                 {0, 0},
+                 {9, 3},
                  Cells{{1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}}},
-        HandCase{"tenByFourDownward", {"..........", "..........", "..........", ".........."}, {9, 3}, {0, 0},
+        HandCase{"tenByFourDownward",
+                 {"..........", "..........", "..........", ".........."},
+                 {9, 3},
+                 {0, 0},
                  Cells{{8, 2}, {7, 1}, {6, 0}, {5, 0}, {4, 0}, {3, 0}, {2, 0}, {1, 0}, {0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -342,9 +349,7 @@ std::pair<Cell, Cell> randomEnds(const RandomCase& c, const std::vector<std::vec
 }
 
 void expectSameNodeState(const NodeGrid& fast, const NodeGrid& plain, const std::string& context) {
-    auto cellOf = [](const Node* node) {
-        return node ? Cell{node->gridX, node->gridY} : Cell{-1, -1};
-    };
+    auto cellOf = [](const Node* node) { return node ? Cell{node->gridX, node->gridY} : Cell{-1, -1}; };
     for (std::size_t i = 0; i < fast.nodes().size(); ++i) {
         const Node& a = fast.nodes()[i];
         const Node& b = plain.nodes()[i];
@@ -372,8 +377,8 @@ TEST_P(RandomGrids, FastSearchMatchesPlainSearchNodeByNode) {
     for (int i = 0; i < c.searches; ++i) {
         const auto [from, to] = randomEnds(c, blocked, random);
         std::ostringstream context;
-        context << "search " << i << " from (" << from.first << "," << from.second << ") to ("
-                << to.first << "," << to.second << ")";
+        context << "search " << i << " from (" << from.first << "," << from.second << ") to (" << to.first << ","
+                << to.second << ")";
         AStarSearch& searcher = fast[i % 2];
         const auto fastPath = searchCells(searcher, fastGrid, from, to);
         const auto plainPath = searchCells(plain, plainGrid, from, to);
@@ -391,7 +396,8 @@ TEST(AStarSearch, OneSearcherServesGridsOfDifferentSizesInTurn) {
     const auto wideBlocked = randomBlocked(wide, random), tallBlocked = randomBlocked(tall, random);
     auto centre = [](int, int) { return eng::Vec2(); };
     auto makeGrid = [&](const RandomCase& c, const std::vector<std::vector<bool>>& blocked) {
-        return NodeGrid(c.sizeX, c.sizeY, [&](int x, int y) { return !blocked[x][y]; }, centre);
+        return NodeGrid(
+            c.sizeX, c.sizeY, [&](int x, int y) { return !blocked[x][y]; }, centre);
     };
     NodeGrid fastGrids[2] = {makeGrid(wide, wideBlocked), makeGrid(tall, tallBlocked)};
     NodeGrid plainGrids[2] = {makeGrid(wide, wideBlocked), makeGrid(tall, tallBlocked)};
@@ -400,7 +406,8 @@ TEST(AStarSearch, OneSearcherServesGridsOfDifferentSizesInTurn) {
     for (int i = 0; i < 40; ++i) {
         const int g = i % 2;
         const auto [from, to] = randomEnds(g == 0 ? wide : tall, g == 0 ? wideBlocked : tallBlocked, random);
-        ASSERT_EQ(describe(searchCells(fast, fastGrids[g], from, to)), describe(searchCells(plain, plainGrids[g], from, to)))
+        ASSERT_EQ(describe(searchCells(fast, fastGrids[g], from, to)),
+                  describe(searchCells(plain, plainGrids[g], from, to)))
             << "search " << i;
         expectSameNodeState(fastGrids[g], plainGrids[g], "search " + std::to_string(i));
     }
@@ -408,19 +415,19 @@ TEST(AStarSearch, OneSearcherServesGridsOfDifferentSizesInTurn) {
 
 // Few but varied: thin strips, small dense mazes of pockets, and two large grids whose searches
 // run long on the plain version. The 256 x 256 cases keep their targets mostly reachable.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RandomGrids,
-    testing::Values(RandomCase{1, 1, 0.0, 0, 3, 1}, RandomCase{1, 40, 0.1, 0, 12, 2},
-                    RandomCase{40, 1, 0.0, 0, 12, 3}, RandomCase{2, 2, 0.3, 0, 20, 4},
-                    RandomCase{8, 8, 0.45, 0, 60, 5}, RandomCase{17, 5, 0.3, 2, 60, 6},
-                    RandomCase{33, 33, 0.0, 0, 40, 7}, RandomCase{33, 33, 0.4, 0, 60, 8},
-                    RandomCase{64, 64, 0.2, 6, 40, 9}, RandomCase{100, 37, 0.35, 4, 30, 10},
-                    RandomCase{128, 128, 0.1, 12, 16, 11}, RandomCase{256, 256, 0.25, 0, 12, 12},
-                    RandomCase{256, 200, 0.05, 20, 12, 13}, RandomCase{200, 256, 0.3, 40, 12, 14}),
-    [](const auto& info) {
-        const RandomCase& c = info.param;
-        return std::to_string(c.sizeX) + "x" + std::to_string(c.sizeY) + "_seed" + std::to_string(c.seed);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, RandomGrids,
+                         testing::Values(RandomCase{1, 1, 0.0, 0, 3, 1}, RandomCase{1, 40, 0.1, 0, 12, 2},
+                                         RandomCase{40, 1, 0.0, 0, 12, 3}, RandomCase{2, 2, 0.3, 0, 20, 4},
+                                         RandomCase{8, 8, 0.45, 0, 60, 5}, RandomCase{17, 5, 0.3, 2, 60, 6},
+                                         RandomCase{33, 33, 0.0, 0, 40, 7}, RandomCase{33, 33, 0.4, 0, 60, 8},
+                                         RandomCase{64, 64, 0.2, 6, 40, 9}, RandomCase{100, 37, 0.35, 4, 30, 10},
+                                         RandomCase{128, 128, 0.1, 12, 16, 11}, RandomCase{256, 256, 0.25, 0, 12, 12},
+                                         RandomCase{256, 200, 0.05, 20, 12, 13}, RandomCase{200, 256, 0.3, 40, 12, 14}),
+                         [](const auto& info) {
+                             const RandomCase& c = info.param;
+                             return std::to_string(c.sizeX) + "x" + std::to_string(c.sizeY) + "_seed" +
+                                    std::to_string(c.seed);
+                         });
 
 }  // namespace
 }  // namespace game
