@@ -49,7 +49,7 @@ struct BenchMap {
 
 struct Options {
     std::size_t sample = 20;  // scenarios per map that the plain version is timed on
-    int runs = 3;             // each timed search keeps the best of this many runs
+    int runs = 5;             // each search of the sample keeps the best of this many runs
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
 };
 
@@ -249,13 +249,11 @@ bool sameCells(const std::optional<std::vector<Node*>>& a, const std::optional<s
                       [](const Node* x, const Node* y) { return x->gridX == y->gridX && x->gridY == y->gridY; });
 }
 
-/// Times of single searches and their totals. The queries are searched one after another on one
-/// grid, so that costs stay on the nodes as they do in the game; the whole run is repeated and
-/// each search keeps its best time, which steadies the figures on a busy machine.
+/// Times of single searches and their totals.
 struct Timing {
-    std::vector<double> seconds;  // by query
-    std::uint64_t expanded = 0;   // in one run
-    long long totalCost = 0;      // of the paths found in one run
+    std::vector<double> seconds;  // by query: the best time seen
+    std::uint64_t expanded = 0;   // in the first run
+    long long totalCost = 0;      // of the paths found in the first run
     int unreachable = 0;
 
     double median() const {
@@ -273,28 +271,52 @@ struct Timing {
     double nsPerExpansion() const { return expanded ? total() * 1e9 / static_cast<double>(expanded) : 0; }
 };
 
+/// One search version on a grid of its own, timing queries one after another, so that costs stay
+/// on the nodes as they do in the game.
 template <class Search>
-Timing timeSearches(const BenchMap& map, const std::vector<Query>& queries, int runs) {
-    NodeGrid grid = gridOf(map);
-    Search search;
-    Timing timing;
-    timing.seconds.assign(queries.size(), 1e30);
+class Timer {
+public:
+    Timer(const BenchMap& map, std::size_t queries) : grid_(gridOf(map)) { timing_.seconds.assign(queries, 1e30); }
+
+    void time(const Query& query, std::size_t index, bool firstRun) {
+        const auto begin = std::chrono::steady_clock::now();
+        const auto path = searchFor(search_, grid_, query);
+        const auto end = std::chrono::steady_clock::now();
+        double& best = timing_.seconds[index];
+        best = std::min(best, std::chrono::duration<double>(end - begin).count());
+        if (!firstRun) return;
+        timing_.expanded += search_.lastNodesExpanded();
+        if (path)
+            timing_.totalCost += pathCost(grid_, query, *path);
+        else
+            ++timing_.unreachable;
+    }
+    const Timing& timing() const { return timing_; }
+
+private:
+    NodeGrid grid_;
+    Search search_;
+    Timing timing_;
+};
+
+Timing timeFastOnAll(const BenchMap& map) {
+    Timer<AStarSearch> fast(map, map.queries.size());
+    for (std::size_t i = 0; i < map.queries.size(); ++i) fast.time(map.queries[i], i, true);
+    return fast.timing();
+}
+
+// Both versions take turns on each query, so that a busy spell of the machine hits both alike;
+// each query keeps its best time of all runs.
+std::pair<Timing, Timing> timeBothOn(const BenchMap& map, const std::vector<Query>& sample, int runs) {
+    Timer<AStarSearch> fast(map, sample.size());
+    Timer<LinearAStar> plain(map, sample.size());
     for (int run = 0; run < runs; ++run) {
-        const bool firstRun = run == 0;
-        for (std::size_t i = 0; i < queries.size(); ++i) {
-            const auto begin = std::chrono::steady_clock::now();
-            const auto path = searchFor(search, grid, queries[i]);
-            const auto end = std::chrono::steady_clock::now();
-            timing.seconds[i] = std::min(timing.seconds[i], std::chrono::duration<double>(end - begin).count());
-            if (!firstRun) continue;
-            timing.expanded += search.lastNodesExpanded();
-            if (path)
-                timing.totalCost += pathCost(grid, queries[i], *path);
-            else
-                ++timing.unreachable;
+        for (std::size_t i = 0; i < sample.size(); ++i) {
+            fast.time(sample[i], i, run == 0);
+            plain.time(sample[i], i, run == 0);
         }
     }
-    return timing;
+    return {fast.timing(), plain.timing()};
 }
 
 struct Comparison {
@@ -358,10 +380,9 @@ struct MapSummary {
 
 MapSummary reportMap(const BenchMap& map, const Options& options) {
     const Comparison comparison = compareAll(map, options.threads);
-    const Timing fastAll = timeSearches<AStarSearch>(map, map.queries, options.runs);
+    const Timing fastAll = timeFastOnAll(map);
     const std::vector<Query> sample = evenSample(map.queries, options.sample);
-    const Timing plainSample = timeSearches<LinearAStar>(map, sample, options.runs);
-    const Timing fastSample = timeSearches<AStarSearch>(map, sample, options.runs);
+    const auto [fastSample, plainSample] = timeBothOn(map, sample, options.runs);
     const double speedUp = fastSample.median() > 0 ? plainSample.median() / fastSample.median() : 0;
 
     std::printf("\nmap %s (%d x %d, %zu scenarios", map.name.c_str(), map.width, map.height, map.queries.size());
@@ -379,8 +400,8 @@ MapSummary reportMap(const BenchMap& map, const Options& options) {
         static_cast<double>(fastAll.expanded) / static_cast<double>(map.queries.size()), fastAll.nsPerExpansion());
     std::printf("  plain: median %s per search over a sample of %zu scenarios, %.1f ns per expansion\n",
                 milliseconds(plainSample.median()).c_str(), sample.size(), plainSample.nsPerExpansion());
-    std::printf("  speed-up on that sample: %.1fx (fast median there %s)\n", speedUp,
-                milliseconds(fastSample.median()).c_str());
+    std::printf("  speed-up on that sample: %.1fx (fast there: median %s, %.1f ns per expansion)\n", speedUp,
+                milliseconds(fastSample.median()).c_str(), fastSample.nsPerExpansion());
     std::fflush(stdout);
     return {map.name, comparison.different == 0, fastAll.totalCost, fastAll.median(), plainSample.median(),
             speedUp,  fastAll.nsPerExpansion()};
@@ -398,9 +419,10 @@ void printSummary(const std::vector<MapSummary>& summaries) {
 // Returns true when every map was read and every search agreed.
 bool reportMaps(const std::vector<BenchMap>& maps, const Options& options) {
     std::printf(
-        "\nTimes: the fast search on every scenario, the plain one (slow on the big maps) on %zu evenly "
-        "spread scenarios per map, each the best of %d runs. The equality check runs both on every "
-        "scenario.\n",
+        "\nTimes: the fast search once on every scenario; both searches, taking turns, on a sample of %zu "
+        "evenly spread scenarios per map (the plain one is slow on the big maps), best of %d runs each. "
+        "The speed-up compares the two medians on the sample. The equality check runs both searches on "
+        "every scenario.\n",
         options.sample, options.runs);
     std::vector<MapSummary> summaries;
     bool allIdentical = true;
