@@ -1,4 +1,5 @@
-# Runs one scripted play-through with a fresh data directory.
+# Runs one scripted play-through with a fresh data directory, which is also where the
+# screenshots that the script takes by a plain file name end up.
 # The first line of the script may be "# args: ..." with extra command-line arguments.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -10,6 +11,7 @@ if(first MATCHES "^# args: (.*)$")
 endif()
 execute_process(
   COMMAND ${WAYHOME} --headless --data-dir ${WORK} ${extra} --script ${SCRIPT}
+  WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "script ${SCRIPT} failed with exit code ${rc}")
