@@ -10,6 +10,10 @@ constexpr double kFadeStep = 0.0078;   // real seconds per fade step
 constexpr float kAlphaStep = 0.0156f;  // alpha per fade step
 }  // namespace
 
+void StorySceneManager::onCreate() {
+    if (rules().startsFromBlack) setFadeAlpha(1);
+}
+
 void StorySceneManager::frameTick() {
     if (!rules().chainInLateTick) EventGenerator();
 }

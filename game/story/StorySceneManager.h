@@ -65,6 +65,9 @@ public:
     static void describeShared(eng::TypeBuilder<T>& b);
 
 protected:
+    /// Scenes that come up from black make the fade panel opaque here; a scene's manager that
+    /// has its own creation steps calls this first.
+    void onCreate() override;
     void frameTick() override;
     void lateTick() override;
 

@@ -23,6 +23,7 @@ const StorySceneRules& Story0_GameManager::rules() const {
 }
 
 void Story0_GameManager::onCreate() {
+    StorySceneManager::onCreate();
     for (auto& e : events)
         if (e) e->setActive(false);
     if (playerClicked) playerClicked->setActive(false);

@@ -193,3 +193,39 @@ TEST_F(StoryScene, AMonologueOnScreenKeepsTheEventsDialogueFromShowing) {
 }
 
 }  // namespace
+
+namespace {
+// A later chapter's manager: the shared rules, so it comes up from black.
+class LaterSceneManager : public game::StorySceneManager {
+public:
+    const game::StorySceneRules& rules() const override {
+        static const game::StorySceneRules r;
+        return r;
+    }
+
+protected:
+    void writeProgress() override {}
+};
+}  // namespace
+
+TEST(StorySceneFade, LaterScenesComeUpFromBlackThePrologueKeepsItsPanel) {
+    test::TestEngine t(test::TestEngineOptions{.withPresentation = true});
+    t.openScene("FadeProbe", R"({"objects": [
+      {"name": "StoryCanvas", "components": [{"type": "Canvas"}, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
+       "children": [{"name": "Fade", "components": [{"type": "RectTransform"}, {"type": "Image", "color": [0, 0, 0, 0]}]}]}]})");
+    auto* fade = t.world().findPath("StoryCanvas/Fade")->getComponent<eng::Image>();
+    auto managerOn = [&](auto& mgr, eng::SceneObject& holder) {
+        mgr.fadeImage = eng::refTo(fade);
+        holder.setActive(true);
+    };
+
+    eng::SceneObject& prologue = t.world().create("Story0_Mgr");
+    prologue.setActive(false);
+    managerOn(prologue.addComponent<Story0_GameManager>(), prologue);
+    EXPECT_EQ(fade->color().a, 0.0f) << "the prologue opens on its own panel";
+
+    eng::SceneObject& later = t.world().create("Later_Mgr");
+    later.setActive(false);
+    managerOn(later.addComponent<LaterSceneManager>(), later);
+    EXPECT_EQ(fade->color(), eng::Color::black()) << "every later scene starts from opaque black";
+}
