@@ -35,7 +35,13 @@ std::string SettingsStore::defaultDirectory() {
 
 void SettingsStore::load() {
     std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // first start: empty store
+    if (!in) {
+        std::error_code ec;
+        if (!fs::exists(path_, ec) && !ec) return;  // first start: empty store
+        // There but not readable: the player's progress may be in it, so leave it alone.
+        keepUntouched("cannot be read");
+        return;
+    }
     std::stringstream buf;
     buf << in.rdbuf();
     in.close();
@@ -56,23 +62,27 @@ void SettingsStore::load() {
         return;
     }
     // Never overwrite what the player had: move the broken file out of the way first.
-    for (int n = 1; n < 10000; ++n) {
+    for (int n = 1; n <= kMaxSetAside; ++n) {
         std::string candidate = path_ + ".corrupt-" + std::to_string(n);
-        if (!fs::exists(candidate)) {
-            std::error_code ec;
-            fs::rename(path_, candidate, ec);
-            if (ec) {
-                Log::error("settings store: " + path_ + " is corrupt (" + problem + ") and could not be moved aside: " +
-                           ec.message() + "; it will not be overwritten");
-                path_ += ".unwritable";
-                return;
-            }
-            setAside_ = candidate;
-            break;
+        if (fs::exists(candidate)) continue;
+        std::error_code ec;
+        fs::rename(path_, candidate, ec);
+        if (ec) {
+            keepUntouched("is corrupt (" + problem + ") and could not be moved aside: " + ec.message());
+            return;
         }
+        setAside_ = candidate;
+        Log::error("settings store: " + path_ + " is corrupt (" + problem + "); kept it as " + setAside_ +
+                   " and started with an empty store");
+        return;
     }
-    Log::error("settings store: " + path_ + " is corrupt (" + problem + "); kept it as " + setAside_ +
-               " and started with an empty store");
+    keepUntouched("is corrupt (" + problem + ") and every name to keep it under is taken");
+}
+
+void SettingsStore::keepUntouched(const std::string& why) {
+    Log::error("settings store: " + path_ + " " + why + "; it will not be overwritten, the game saves to " + path_ +
+               ".unwritable instead");
+    path_ += ".unwritable";
 }
 
 int SettingsStore::get(const std::string& key, int fallback) const {

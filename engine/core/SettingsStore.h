@@ -39,8 +39,13 @@ public:
     /// torn one, even if the process dies half way.
     static bool writeAtomically(const std::string& path, const std::string& text, std::string* error = nullptr);
 
+    /// How many broken files are kept beside the store (settings.json.corrupt-1 and on).
+    static constexpr int kMaxSetAside = 100;
+
 private:
     void load();
+    /// Leaves the file at path() as it is and saves elsewhere, saying why in the log.
+    void keepUntouched(const std::string& why);
     std::string directory_, path_, setAside_;
     std::map<std::string, int> values_;
     bool dirty_ = false;

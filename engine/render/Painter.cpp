@@ -63,6 +63,60 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
 }
+
+// SDL's software renderer (2.26) also crashes on large textured triangles that are not upright
+// rectangles (turned sprites, radial fills). Triangles are cut at their edge midpoints until no
+// edge is longer than this; texture coordinates are interpolated linearly anyway, so the pieces
+// draw the same picture. Every triangle of one draw is cut the same number of times, so that
+// edges they share are cut at the same points and no crack opens between them. Pieces wholly
+// outside the frame are dropped.
+constexpr float kMaxEdge = 192.0f;
+constexpr int kMaxCuts = 6;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            a.color,
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float length(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::hypot(a.position.x - b.position.x, a.position.y - b.position.y);
+}
+
+bool outsideFrame(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    return x1 < 0 || y1 < 0 || x0 > 1920 || y0 > 1080;
+}
+
+void addTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                 int cuts) {
+    if (outsideFrame(a, b, c)) return;
+    if (cuts == 0) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    addTriangle(out, a, ab, ca, cuts - 1);
+    addTriangle(out, ab, b, bc, cuts - 1);
+    addTriangle(out, ca, bc, c, cuts - 1);
+    addTriangle(out, ab, bc, ca, cuts - 1);
+}
+
+// Draws a list of triangles (three vertices each) in pieces the software renderer can take.
+void drawTriangles(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, std::size_t count) {
+    float longest = 0;
+    for (std::size_t i = 0; i + 2 < count; i += 3)
+        longest = std::max({longest, length(v[i], v[i + 1]), length(v[i + 1], v[i + 2]), length(v[i + 2], v[i])});
+    int cuts = 0;
+    while (cuts < kMaxCuts && longest > kMaxEdge) longest *= 0.5f, ++cuts;
+    std::vector<SDL_Vertex> pieces;
+    pieces.reserve(count << (2 * cuts));
+    for (std::size_t i = 0; i + 2 < count; i += 3) addTriangle(pieces, v[i], v[i + 1], v[i + 2], cuts);
+    if (!pieces.empty()) SDL_RenderGeometry(r, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
+}
 }  // namespace
 
 void Painter::clear(Color c) {
@@ -87,8 +141,8 @@ void Painter::quad(SDL_Texture* texture, const Vec2 q[4], Vec2 uv0, Vec2 uv1, Co
     if (copyIfUpright(renderer_, texture, q, uv, 4, c)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i].x, uv[i].y}};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+    drawTriangles(renderer_, texture, corners, 6);
 }
 
 void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mesh, const Affine2D& m, Color color) {
@@ -105,7 +159,7 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
     }
     if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c)) return;
     for (size_t i = 0; i < pos.size(); ++i) v.push_back({{pos[i].x, pos[i].y}, c, {uv[i].x, uv[i].y}});
-    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    drawTriangles(renderer_, texture, v.data(), v.size());
 }
 
 }  // namespace eng

@@ -80,6 +80,23 @@ TEST(SettingsStore, ACorruptFileIsSetAsideNotOverwritten) {
     }
 }
 
+TEST(SettingsStore, ACorruptFileWithNoNameLeftToKeepItUnderIsNotOverwritten) {
+    const std::string dir = test::freshTempDir("corrupt-full");
+    for (int n = 1; n <= eng::SettingsStore::kMaxSetAside; ++n)
+        std::ofstream(dir + "/settings.json.corrupt-" + std::to_string(n)) << "older";
+    std::ofstream(dir + "/settings.json") << "{\"GAME_CHAPTER\": 3,";
+    eng::Log::clear();
+    {
+        eng::SettingsStore s(dir);
+        EXPECT_TRUE(s.values().empty());
+        EXPECT_TRUE(eng::Log::contains("will not be overwritten"));
+        s.set("GAME_CHAPTER", 1);
+        EXPECT_TRUE(s.flush());
+    }
+    EXPECT_EQ(readAll(dir + "/settings.json"), "{\"GAME_CHAPTER\": 3,") << "the player's file is kept as it was";
+    EXPECT_EQ(readAll(dir + "/settings.json.corrupt-1"), "older");
+}
+
 TEST(SettingsStore, AWriterKilledMidWriteLeavesTheOldOrTheNewFile) {
     const std::string dir = test::freshTempDir("kill");
     const std::string path = dir + "/settings.json";
