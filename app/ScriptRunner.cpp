@@ -49,19 +49,28 @@ std::vector<std::string> tokenize(const std::string& line, std::string* error) {
 }
 
 namespace {
+// Finite numbers only: "inf" would make a wait that never ends.
 bool isNumber(const std::string& s) {
     if (s.empty()) return false;
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    const double v = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(v);
 }
 double num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+// A count of frames or repeats: a whole number from 0 that fits an int.
+bool isCount(const std::string& s) {
+    return isNumber(s) && std::floor(num(s)) == num(s) && num(s) >= 0 && num(s) <= 1e9;
+}
+// A value of the settings store: a whole 32-bit number, negative ones too.
+bool isStoreValue(const std::string& s) {
+    return isNumber(s) && std::floor(num(s)) == num(s) && num(s) >= -2147483648.0 && num(s) <= 2147483647.0;
+}
 bool isBool(const std::string& s) { return s == "true" || s == "false"; }
 
 struct Spec {
     int minArgs, maxArgs;
     const char* usage;
-    const char* types;  // one letter per argument: n number, i integer, b bool, s text, v value
+    const char* types;  // one letter per argument: n number, i count, w store value, b bool, s text, v value
 };
 const std::map<std::string, Spec>& builtins() {
     static const std::map<std::string, Spec> specs = {
@@ -79,7 +88,7 @@ const std::map<std::string, Spec>& builtins() {
         {"expect-scene", {1, 1, "expect-scene NAME", "s"}},
         {"expect-store", {2, 2, "expect-store KEY VALUE|none", "sv"}},
         {"until-store", {2, 3, "until-store KEY VALUE|none [TIMEOUT]", "svn"}},
-        {"set-store", {2, 2, "set-store KEY VALUE", "si"}},
+        {"set-store", {2, 2, "set-store KEY VALUE", "sw"}},
         {"expect-near", {4, 4, "expect-near NAME X Y TOLERANCE", "snnn"}},
         {"until-near", {4, 5, "until-near NAME X Y TOLERANCE [TIMEOUT]", "snnnn"}},
         {"expect-log", {1, 1, "expect-log TEXT", "s"}},
@@ -201,13 +210,13 @@ std::string ScriptRunner::checkArgs(const ScriptLine& l) const {
         const std::string& a = l.args[static_cast<size_t>(i)];
         char t = s.types[i];
         if (t == 'n' && !isNumber(a)) return "\"" + a + "\" is not a number (usage: " + s.usage + ")";
-        if (t == 'i' && (!isNumber(a) || std::floor(num(a)) != num(a) || num(a) < 0))
-            return "\"" + a + "\" is not a whole number (usage: " + s.usage + ")";
+        if (t == 'i' && !isCount(a)) return "\"" + a + "\" is not a whole number from 0 (usage: " + s.usage + ")";
+        if (t == 'w' && !isStoreValue(a)) return "\"" + a + "\" is not a whole 32-bit number (usage: " + s.usage + ")";
         if (t == 'b' && !isBool(a)) return "\"" + a + "\" is not true or false (usage: " + s.usage + ")";
     }
     if ((l.command == "expect-store" || l.command == "until-store") && l.args[1] != "none" &&
-        (!isNumber(l.args[1]) || std::floor(num(l.args[1])) != num(l.args[1])))
-        return "the value must be a whole number or none";
+        !isStoreValue(l.args[1]))
+        return "the value must be a whole 32-bit number or none";
     return {};
 }
 
@@ -234,9 +243,8 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
         l.command = tokens[0];
         l.args.assign(tokens.begin() + 1, tokens.end());
         if (l.command == "repeat") {
-            if (l.args.size() != 1 || !isNumber(l.args[0]) || num(l.args[0]) < 0 ||
-                std::floor(num(l.args[0])) != num(l.args[0]))
-                return fail(lineNo, "usage: repeat N (a whole number), then lines, then end");
+            if (l.args.size() != 1 || !isCount(l.args[0]))
+                return fail(lineNo, "usage: repeat N (a whole number from 0), then lines, then end");
             l.repeat = static_cast<int>(num(l.args[0]));
             stack.back()->push_back(std::move(l));
             stack.push_back(&stack.back()->back().body);

@@ -37,8 +37,10 @@ expect-field Box Recorder numbers [3,4]
 expect-field Box Recorder numbers.length 2
 expect-field Box Recorder numbers[1] 4
 set-store GAME_CHAPTER 3
+set-store MOLE_POS -1
 frames 1
 expect-store GAME_CHAPTER 3
+expect-store MOLE_POS -1
 expect-store NOTHING none
 repeat 2
   repeat 3
@@ -88,7 +90,11 @@ TEST_F(Script, MalformedLinesExitTwoBeforeAnythingRuns) {
         {"repeat 2\nframes 1\n", "s.wh:1: repeat without end"},
         {"end\n", "s.wh:1: end without repeat"},
         {"echo \"open\n", "s.wh:1: a quoted text is not closed"},
-        {"expect-store KEY lots\n", "s.wh:1: the value must be a whole number or none"},
+        {"expect-store KEY lots\n", "s.wh:1: the value must be a whole 32-bit number or none"},
+        {"wait inf\n", "s.wh:1: \"inf\" is not a number"},
+        {"frames 1e12\n", "s.wh:1: \"1e12\" is not a whole number from 0"},
+        {"repeat 3000000000\nend\n", "s.wh:1: usage: repeat N"},
+        {"set-store KEY 4294967296\n", "s.wh:1: \"4294967296\" is not a whole 32-bit number"},
     };
     for (const Case& c : cases) {
         const uint64_t before = t.clock().frameCount();
