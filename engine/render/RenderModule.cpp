@@ -11,6 +11,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldOverlay.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
@@ -63,7 +64,11 @@ bool RenderModule::drawFrame() {
     Painter painter(r);
     Camera* camera = Camera::main();
     painter.clear(camera ? camera->backgroundColor() : Color::black());
-    if (camera) world_.draw(engine_.world(), camera->view(), painter, *textures_);
+    if (camera) {
+        const CameraView view = camera->view();
+        world_.draw(engine_.world(), view, painter, *textures_);
+        drawOverlays(view, painter);
+    }
     UiRenderer(painter, *textures_, *glyphs_).draw(UiTree::build(engine_.world()));
     SDL_RenderFlush(r);
     return true;
@@ -71,6 +76,17 @@ bool RenderModule::drawFrame() {
 
 void RenderModule::render() {
     if (drawFrame() && window_) window_->present();
+}
+
+void RenderModule::drawOverlays(const CameraView& view, Painter& painter) {
+    OverlayPainter overlay(painter, view);
+    SDL_SetRenderDrawBlendMode(painter.renderer(), SDL_BLENDMODE_BLEND);
+    engine_.world().visitActive([&](SceneObject& o) {
+        for (const auto& c : o.components())
+            if (auto* drawer = dynamic_cast<WorldOverlay*>(c.get()); drawer && c->isActiveAndEnabled())
+                drawer->drawOverlay(overlay);
+        return true;
+    });
 }
 
 SDL_Surface* RenderModule::readFrame() {

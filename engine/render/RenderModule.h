@@ -17,6 +17,7 @@ class Engine;
 class GlyphCache;
 class TextureCache;
 class Window;
+class Painter;
 
 class RenderModule : public EngineModule {
 public:
@@ -37,6 +38,8 @@ public:
 
 private:
     bool ensureRenderer();
+    /// The developer drawings of live WorldOverlay components, over the world.
+    void drawOverlays(const CameraView& view, Painter& painter);
     SDL_Surface* readFrame();
 
     Engine& engine_;

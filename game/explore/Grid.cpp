@@ -45,6 +45,19 @@ Node* Grid::NodeFromWorldPoint(eng::Vec2 worldPosition) {
     return &grid->at(x, y);
 }
 
+void Grid::drawOverlay(eng::OverlayPainter& painter) {
+    if (!drawGizmos || !grid) return;
+    const eng::Vec2 cell(nodeDiameter * 0.9f, nodeDiameter * 0.9f);
+    for (const Node& n : grid->nodes())
+        painter.fillBox(n.worldPosition, cell, n.walkable ? eng::Color{1, 1, 1, 0.22f} : eng::Color{0.9f, 0.15f, 0.1f, 0.5f});
+    for (const Node* n : path)
+        if (n) painter.fillBox(n->worldPosition, cell, {0.15f, 0.35f, 0.95f, 0.6f});
+    if (eng::SceneObject* p = player.get(); p && grid->nodes().size() > 0) {
+        const eng::Vec3 at = p->transform().position();
+        painter.fillBox(NodeFromWorldPoint({at.x, at.y})->worldPosition, cell, {0.1f, 0.85f, 0.9f, 0.7f});
+    }
+}
+
 void Grid::describe() {
     eng::ComponentRegistry::instance()
         .component<Grid>("Grid")

@@ -7,11 +7,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/render/WorldOverlay.h"
 #include "game/explore/NodeGrid.h"
 
 namespace game {
 
-class Grid : public eng::Component {
+class Grid : public eng::Component, public eng::WorldOverlay {
 public:
     eng::Ref<eng::SceneObject> player;
     eng::LayerMask OBSTACLE;
@@ -20,7 +21,8 @@ public:
     float nodeDiameter = 1.0f;
     int gridSizeX = 0, gridSizeY = 0;
     std::vector<Node*> path;
-    /// Draws free and blocked cells, the path and the player's cell (developer aid).
+    /// Draws free and blocked cells, the last path and the player's cell over the world
+    /// (a developer aid, off in every shipped scene).
     bool drawGizmos = false;
 
     Grid() = default;
@@ -37,6 +39,8 @@ public:
     std::unique_ptr<NodeGrid> grid;
 
     static void describe();
+
+    void drawOverlay(eng::OverlayPainter& painter) override;
 
 protected:
     void onCreate() override;
