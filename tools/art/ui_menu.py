@@ -318,8 +318,6 @@ def build(files):
     files["assets/art/menu/title_background.svg"] = title_background().svg("title screen: the road home")
     files["assets/art/menu/title_logo.svg"] = title_logo().svg("title lettering")
     files["assets/art/menu/menu_button.svg"] = chunky_button(*MENU_BUTTON, BUTTON, False).svg("menu button")
-    files["assets/art/menu/menu_button_pressed.svg"] = chunky_button(*MENU_BUTTON, BUTTON, True).svg(
-        "menu button, pressed")
     for name, glyph in (("new", glyph_new), ("continue", glyph_continue), ("credits", glyph_credits),
                         ("games", glyph_games)):
         files[f"assets/art/menu/menu_icon_{name}.svg"] = menu_icon(glyph).svg(f"menu icon: {name}")
