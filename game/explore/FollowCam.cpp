@@ -62,10 +62,10 @@ void SMOOTHCAM::lateTick() {
     transform().setPosition(eng::Vec3(t.x + m_XOffset, t.y + m_YOffset, transform().position().z));
 }
 
+void Cam::beforeFirstFrame() { cam = eng::refTo(object().getComponent<eng::Camera>()); }
+
 void Cam::lateTick() {
-    if (!target) return;
-    auto* cam = object().getComponent<eng::Camera>();
-    if (!cam) return;
+    if (!target || !cam) return;
     const eng::Vec3 t = target->transform().position();
     if (cam->worldToScreen(t).x > 470)
         transform().setPosition(eng::Vec3(t.x + 12.7f, 1.2f, -10));
@@ -87,6 +87,8 @@ void SMOOTHCAM::describe() {
         .field("m_YOffset", &SMOOTHCAM::m_YOffset)
         .field("m_DampTime", &SMOOTHCAM::m_DampTime);
 }
-void Cam::describe() { eng::ComponentRegistry::instance().component<Cam>("Cam").field("target", &Cam::target); }
+void Cam::describe() {
+    eng::ComponentRegistry::instance().component<Cam>("Cam").field("target", &Cam::target).field("cam", &Cam::cam);
+}
 
 }  // namespace game

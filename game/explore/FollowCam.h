@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 
@@ -48,10 +49,13 @@ protected:
 class Cam : public eng::Component {
 public:
     eng::Ref<eng::SceneObject> target;
+    /// The camera on this object, taken before the first frame.
+    eng::Ref<eng::Camera> cam;
 
     static void describe();
 
 protected:
+    void beforeFirstFrame() override;
     void lateTick() override;
 };
 
