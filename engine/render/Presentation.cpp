@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DemoBobber.h"
 #include "engine/render/EngineDemo.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScrollingTexture.h"
@@ -41,7 +40,6 @@ void registerPresentationComponents() {
     Image::registerType();
     Text::registerType();
     Button::registerType();
-    DemoBobber::registerType();
     EngineDemo::registerType();
 #ifdef WH_HAS_AUDIO_ANIMATION
     registerAnimationAndAudio();
