@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/MovingAiMap.h"
+#include "bench/SceneGrids.h"
 #include "game/explore/AStarSearch.h"
 #include "game/explore/Node.h"
 #include "game/explore/NodeGrid.h"
@@ -155,6 +156,29 @@ std::vector<BenchMap> generatedMaps() {
         maps.push_back(maze(side, 3000 + side));
     }
     for (BenchMap& map : maps) addReachableQueries(map, 20, 7);
+    return maps;
+}
+
+// ------------------------------------------------------------------------------------------
+// The game's own scene grids, as the real scenes build them
+
+std::vector<BenchMap> sceneMaps() {
+    std::vector<BenchMap> maps;
+    for (const std::string& scene : bench::walkableScenes()) {
+        try {
+            const bench::SceneGrid grid = bench::loadSceneGrid(scene);
+            BenchMap map;
+            map.name = "scene/" + scene;
+            map.width = grid.width;
+            map.height = grid.height;
+            map.passable = grid.walkable;
+            // Many more touches than the generated maps get: these searches are short.
+            addReachableQueries(map, 400, 11);
+            maps.push_back(std::move(map));
+        } catch (const std::exception& error) {
+            std::printf("note: no grid for scene %s: %s\n", scene.c_str(), error.what());
+        }
+    }
     return maps;
 }
 
@@ -408,10 +432,10 @@ MapSummary reportMap(const BenchMap& map, const Options& options) {
 }
 
 void printSummary(const std::vector<MapSummary>& summaries) {
-    std::printf("\n%-18s %-10s %14s %14s %14s %9s %10s\n", "map", "identical", "total cost", "fast median",
+    std::printf("\n%-25s %-10s %14s %14s %14s %9s %10s\n", "map", "identical", "total cost", "fast median",
                 "plain median", "speed-up", "ns/exp");
     for (const MapSummary& s : summaries)
-        std::printf("%-18s %-10s %14lld %14s %14s %8.1fx %10.1f\n", s.name.c_str(), s.identical ? "yes" : "NO",
+        std::printf("%-25s %-10s %14lld %14s %14s %8.1fx %10.1f\n", s.name.c_str(), s.identical ? "yes" : "NO",
                     s.totalCost, milliseconds(s.fastMedian).c_str(), milliseconds(s.plainMedian).c_str(), s.speedUp,
                     s.fastNsPerExpansion);
 }
@@ -555,7 +579,9 @@ int runSuite(int argc, char** argv, const Options& options) {
         shared = loadPairs(mapPairsIn(mapsDir), allRead);
     else
         std::printf("note: no shared maps at %s (give --maps-dir DIR)\n", mapsDir.c_str());
+    std::vector<BenchMap> scenes = sceneMaps();
     for (const BenchMap& map : generated) registerPair(map, options.sample);
+    for (const BenchMap& map : scenes) registerPair(map, options.sample);
     for (const BenchMap& map : shared) registerPair(map, options.sample);
     std::printf(
         "fast/<map>/all runs every scenario of a shared map; plain/<map>/sample and fast/<map>/sample "
@@ -563,8 +589,17 @@ int runSuite(int argc, char** argv, const Options& options) {
         options.sample);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const bool allIdentical = !report || shared.empty() || reportMaps(shared, options);
+    std::vector<BenchMap> reported = std::move(scenes);
+    reported.insert(reported.end(), shared.begin(), shared.end());
+    const bool allIdentical = !report || reported.empty() || reportMaps(reported, options);
     return allRead && allIdentical ? 0 : 1;
+}
+
+// The report for the game's own scene grids only.
+int runScenesMode(const Options& options) {
+    const std::vector<BenchMap> scenes = sceneMaps();
+    if (scenes.empty()) return 1;
+    return reportMaps(scenes, options) ? 0 : 1;
 }
 
 }  // namespace
@@ -573,6 +608,7 @@ int main(int argc, char** argv) {
     try {
         const Options options = takeOptions(argc, argv);
         if (argc >= 2 && std::string(argv[1]) == "--maps") return runMapsMode(argc, argv, options);
+        if (argc == 2 && std::string(argv[1]) == "--scenes") return runScenesMode(options);
         return runSuite(argc, argv, options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "astar_bench: %s\n", error.what());

@@ -1,8 +1,13 @@
 #include "game/explore/NodeGrid.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace game {
 
@@ -16,6 +21,21 @@ void requireUsableSize(int sizeX, int sizeY) {
                                     std::to_string(NodeGrid::kMaxCells));
 }
 
+// A search writes costs onto nodes all over a big grid, one column apart at each step across it,
+// and each of those steps is a new 4 KiB page. Where the system offers pages of 2 MiB, asking for
+// them before the nodes are first written lets far fewer page look-ups cover the whole grid.
+void preferLargePages(const void* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint only
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 }  // namespace
 
 NodeGrid::NodeGrid(int sizeX, int sizeY, const WalkableFn& isWalkable, const CentreFn& centreOf)
@@ -24,6 +44,7 @@ NodeGrid::NodeGrid(int sizeX, int sizeY, const WalkableFn& isWalkable, const Cen
     if (!isWalkable || !centreOf)
         throw std::invalid_argument("NodeGrid: the walkability and centre functions are required");
     nodes_.reserve(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY));
+    preferLargePages(nodes_.data(), nodes_.capacity() * sizeof(Node));
     for (int x = 0; x < sizeX; ++x)
         for (int y = 0; y < sizeY; ++y) nodes_.emplace_back(isWalkable(x, y), centreOf(x, y), x, y);
     findWalkableNeighbours();

@@ -104,6 +104,8 @@ public:
     /// walkable. Worked out once, since walkability never changes: a search reads one byte per
     /// cell instead of up to eight nodes spread over three columns.
     std::uint8_t walkableNeighbours(std::size_t nodeIndex) const { return walkableNeighbours_[nodeIndex]; }
+    /// The same bits for every cell, by node index, for searches that keep the array at hand.
+    const std::uint8_t* walkableNeighbourBits() const { return walkableNeighbours_.data(); }
 
 private:
     void findWalkableNeighbours();

@@ -413,6 +413,40 @@ TEST(AStarSearch, OneSearcherServesGridsOfDifferentSizesInTurn) {
     }
 }
 
+TEST(AStarSearch, AnyOldCostOnTheStartShiftsTheWholeSearchAlike) {
+    // The start keeps whatever costs it carries, odd, negative or far from anything the grid
+    // would give, and every cost of the search is measured from its gCost.
+    struct StartCost {
+        int gCost, hCost;
+    };
+    const StartCost cases[] = {{0, 0}, {1, 0}, {-37, 5}, {31, -1000}, {1 << 30, 7}, {-(1 << 30), 1 << 29}};
+    const RandomCase grid{40, 30, 0.3, 3, 0, 31};
+    std::mt19937 random(32);
+    const auto blocked = randomBlocked(grid, random);
+    auto isWalkable = [&](int x, int y) { return !blocked[x][y]; };
+    auto centre = [](int, int) { return eng::Vec2(); };
+    NodeGrid fastGrid(grid.sizeX, grid.sizeY, isWalkable, centre);
+    NodeGrid plainGrid(grid.sizeX, grid.sizeY, isWalkable, centre);
+    AStarSearch fast;
+    LinearAStar plain;
+    for (const StartCost& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            const auto [from, to] = randomEnds(grid, blocked, random);
+            for (NodeGrid* g : {&fastGrid, &plainGrid}) {
+                g->at(from.first, from.second).gCost = c.gCost;
+                g->at(from.first, from.second).hCost = c.hCost;
+            }
+            const std::string context = "start costs " + std::to_string(c.gCost) + "/" + std::to_string(c.hCost) +
+                                        ", search " + std::to_string(i);
+            ASSERT_EQ(describe(searchCells(fast, fastGrid, from, to)),
+                      describe(searchCells(plain, plainGrid, from, to)))
+                << context;
+            ASSERT_EQ(fast.lastNodesExpanded(), plain.lastNodesExpanded()) << context;
+            expectSameNodeState(fastGrid, plainGrid, context);
+        }
+    }
+}
+
 // Few but varied: thin strips, small dense mazes of pockets, and two large grids whose searches
 // run long on the plain version. The 256 x 256 cases keep their targets mostly reachable.
 INSTANTIATE_TEST_SUITE_P(Cases, RandomGrids,
