@@ -23,7 +23,7 @@ import child  # noqa: E402
 import dog  # noqa: E402
 import palette as P  # noqa: E402
 import sheet  # noqa: E402
-from svgkit import Affine, Canvas  # noqa: E402
+from svgkit import Affine, Canvas, write_files  # noqa: E402
 from view import DIRECTIONS, MIRRORED, YAW  # noqa: E402
 
 CHILD_DIR = "assets/art/characters/child"
@@ -92,21 +92,7 @@ def main(argv=None):
     args = parser.parse_args(argv)
     if not os.path.isdir(args.out):
         parser.error(f"--out {args.out!r} is not a directory")
-    stale = []
-    for rel, text in sorted(build().items()):
-        path = os.path.join(args.out, rel)
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == text
-        except FileNotFoundError:
-            same = False
-        if same:
-            continue
-        stale.append(rel)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
+    stale = write_files(build(), args.out, args.check)
     verb = "differ" if args.check else "written"
     print(f"{len(stale)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
     return 1 if args.check and stale else 0

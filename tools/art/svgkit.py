@@ -8,6 +8,7 @@ the small one inside SDL_image) draws the same way.
 """
 
 import math
+import os
 
 KAPPA = 0.5522847498  # cubic Bezier handle length for a quarter circle
 
@@ -331,3 +332,24 @@ class Canvas:
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
                 f'height="{self.height}" viewBox="0 0 {self.width} {self.height}">\n'
                 f"  <title>{title}</title>\n  {body}\n</svg>\n")
+
+
+def write_files(files, root, check):
+    """Write (or with `check` only compare) {relative path: text} under root;
+    returns the relative paths that were missing or different."""
+    stale = []
+    for rel, text in sorted(files.items()):
+        path = os.path.join(root, rel)
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except FileNotFoundError:
+            same = False
+        if same:
+            continue
+        stale.append(rel)
+        if not check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+    return stale

@@ -25,6 +25,7 @@ import ui_dialogue  # noqa: E402
 import ui_hud  # noqa: E402
 import ui_menu  # noqa: E402
 import ui_portraits  # noqa: E402
+from svgkit import write_files  # noqa: E402
 
 PARTS = [ui_portraits, ui_dialogue, ui_hud, ui_diary, ui_menu]
 
@@ -36,20 +37,6 @@ def build(only=None):
     if only:
         files = {rel: text for rel, text in files.items() if only in rel}
     return files
-
-
-def stale_files(files, root):
-    """Paths (relative to root) whose file is missing or holds other bytes."""
-    stale = []
-    for rel, text in sorted(files.items()):
-        try:
-            with open(os.path.join(root, rel), encoding="utf-8") as f:
-                if f.read() == text:
-                    continue
-        except FileNotFoundError:
-            pass
-        stale.append(rel)
-    return stale
 
 
 def main(argv=None):
@@ -65,13 +52,7 @@ def main(argv=None):
     files = build(args.only)
     if not files:
         parser.error(f"--only {args.only!r} matches no file")
-    stale = stale_files(files, args.out)
-    if not args.check:
-        for rel in stale:
-            path = os.path.join(args.out, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(files[rel])
+    stale = write_files(files, args.out, args.check)
     verb = "differ" if args.check else "written"
     print(f"{len(stale)} of {len(files)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
     return 1 if args.check and stale else 0

@@ -27,7 +27,8 @@ import world_people  # noqa: E402
 import world_title  # noqa: E402
 import world_yard  # noqa: E402
 import world_yard_props  # noqa: E402
-from world_kit import PX, write_files  # noqa: E402
+from svgkit import write_files  # noqa: E402
+from world_kit import PX  # noqa: E402
 
 STORY0_DIR = "assets/art/story0"
 PEOPLE_DIR = "assets/art/characters"

@@ -8,7 +8,6 @@ every picture these scripts make.
 """
 
 import math
-import os
 import random
 
 import palette as P
@@ -178,24 +177,3 @@ class WorldCanvas(Canvas):
 
     def parts(self, paths, colour, width=None):
         self.part(merge(paths), colour, width=width)
-
-
-def write_files(files, root, check):
-    """Write (or with `check` only compare) {relative path: text}; returns
-    the relative paths that were missing or different."""
-    stale = []
-    for rel, text in sorted(files.items()):
-        path = os.path.join(root, rel)
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == text
-        except FileNotFoundError:
-            same = False
-        if same:
-            continue
-        stale.append(rel)
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
-    return stale
