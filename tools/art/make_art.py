@@ -10,7 +10,6 @@ The output depends on nothing but this directory, so running it twice gives
 byte-identical files; the SVGs it writes are the art that ships.
 """
 
-import argparse
 import math
 import os
 import sys
@@ -23,7 +22,7 @@ import child  # noqa: E402
 import dog  # noqa: E402
 import palette as P  # noqa: E402
 import sheet  # noqa: E402
-from svgkit import Affine, Canvas, write_files  # noqa: E402
+from svgkit import Affine, Canvas, generator_parser, write_and_report  # noqa: E402
 from view import DIRECTIONS, MIRRORED, YAW  # noqa: E402
 
 CHILD_DIR = "assets/art/characters/child"
@@ -84,19 +83,9 @@ def build():
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "..", "..")),
-                        help="repository root to write under (default: this repository)")
-    parser.add_argument("--check", action="store_true",
-                        help="write nothing; list files that are missing or differ, exit 1 if any")
+    parser = generator_parser(__doc__)
     args = parser.parse_args(argv)
-    if not os.path.isdir(args.out):
-        parser.error(f"--out {args.out!r} is not a directory")
-    stale = write_files(build(), args.out, args.check)
-    verb = "differ" if args.check else "written"
-    print(f"{len(stale)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
-    return 1 if args.check and stale else 0
-
+    return write_and_report(build(), args, parser)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -7,6 +7,7 @@ flat fills and round-joined strokes, which every rasteriser we meet (including
 the small one inside SDL_image) draws the same way.
 """
 
+import argparse
 import math
 import os
 
@@ -353,3 +354,24 @@ def write_files(files, root, check):
             with open(path, "w", encoding="utf-8", newline="\n") as f:
                 f.write(text)
     return stale
+
+
+def generator_parser(doc):
+    """The command line every art script shares: --out and --check."""
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--out", default=root, help="repository root to write under (default: this repository)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; list files that are missing or differ, exit 1 if any")
+    return parser
+
+
+def write_and_report(files, args, parser):
+    """Writes (or checks) the files as the command line asks, says which ones
+    changed, and returns the exit status."""
+    if not os.path.isdir(args.out):
+        parser.error(f"--out {args.out!r} is not a directory")
+    stale = write_files(files, args.out, args.check)
+    verb = "differ" if args.check else "written"
+    print(f"{len(stale)} of {len(files)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
+    return 1 if args.check and stale else 0

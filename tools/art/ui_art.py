@@ -12,7 +12,6 @@ Nothing but this directory goes into the pictures, so two runs write the
 same bytes; the SVGs it writes are the art that ships.
 """
 
-import argparse
 import os
 import sys
 
@@ -25,7 +24,7 @@ import ui_dialogue  # noqa: E402
 import ui_hud  # noqa: E402
 import ui_menu  # noqa: E402
 import ui_portraits  # noqa: E402
-from svgkit import write_files  # noqa: E402
+from svgkit import generator_parser, write_and_report  # noqa: E402
 
 PARTS = [ui_portraits, ui_dialogue, ui_hud, ui_diary, ui_menu]
 
@@ -40,23 +39,13 @@ def build(only=None):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "..", "..")),
-                        help="repository root to write under (default: this repository)")
-    parser.add_argument("--check", action="store_true",
-                        help="write nothing; list files that are missing or differ, exit 1 if any")
+    parser = generator_parser(__doc__)
     parser.add_argument("--only", help="limit to files whose path contains this text")
     args = parser.parse_args(argv)
-    if not os.path.isdir(args.out):
-        parser.error(f"--out {args.out!r} is not a directory")
     files = build(args.only)
     if not files:
         parser.error(f"--only {args.only!r} matches no file")
-    stale = write_files(files, args.out, args.check)
-    verb = "differ" if args.check else "written"
-    print(f"{len(stale)} of {len(files)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
-    return 1 if args.check and stale else 0
-
+    return write_and_report(files, args, parser)
 
 if __name__ == "__main__":
     sys.exit(main())

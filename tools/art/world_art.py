@@ -12,7 +12,6 @@ Nothing but this directory goes into the output, so two runs give
 byte-identical files; the SVGs it writes are the art that ships.
 """
 
-import argparse
 import os
 import re
 import sys
@@ -27,7 +26,7 @@ import world_people  # noqa: E402
 import world_title  # noqa: E402
 import world_yard  # noqa: E402
 import world_yard_props  # noqa: E402
-from svgkit import write_files  # noqa: E402
+from svgkit import generator_parser, write_and_report  # noqa: E402
 from world_kit import PX  # noqa: E402
 
 STORY0_DIR = "assets/art/story0"
@@ -83,11 +82,7 @@ def listing(files):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "..", "..")),
-                        help="repository root to write under (default: this repository)")
-    parser.add_argument("--check", action="store_true",
-                        help="write nothing; list files that are missing or differ, exit 1 if any")
+    parser = generator_parser(__doc__)
     parser.add_argument("--list", action="store_true",
                         help="write nothing; print sizes, pivots and the yard's obstacles")
     args = parser.parse_args(argv)
@@ -95,13 +90,7 @@ def main(argv=None):
     if args.list:
         print(listing(files))
         return 0
-    if not os.path.isdir(args.out):
-        parser.error(f"--out {args.out!r} is not a directory")
-    stale = write_files(files, args.out, args.check)
-    verb = "differ" if args.check else "written"
-    print(f"{len(stale)} file(s) {verb}" + "".join(f"\n  {r}" for r in stale))
-    return 1 if args.check and stale else 0
-
+    return write_and_report(files, args, parser)
 
 if __name__ == "__main__":
     sys.exit(main())
