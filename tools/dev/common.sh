@@ -27,6 +27,12 @@ wh_install_packages() {
 # wh_build DIR [cmake options...]
 wh_build() {
   local dir="$1"; shift
-  cmake -S "$WH_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  local launcher=()
+  # ccache, where installed, makes rebuilds in several checkouts of the tree cheap.
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$WH_ROOT"
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$WH_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
