@@ -67,43 +67,32 @@ bool isStoreValue(const std::string& s) {
 }
 bool isBool(const std::string& s) { return s == "true" || s == "false"; }
 
-struct Spec {
-    int minArgs, maxArgs;
-    const char* usage;
-    const char* types;  // one letter per argument: n number, i count, w store value, b bool, s text, v value
-};
-const std::map<std::string, Spec>& builtins() {
-    static const std::map<std::string, Spec> specs = {
-        {"wait", {1, 1, "wait SECONDS", "n"}},
-        {"frames", {1, 1, "frames N", "i"}},
-        {"tap", {2, 2, "tap X Y", "nn"}},
-        {"press", {2, 2, "press X Y", "nn"}},
-        {"move", {2, 2, "move X Y", "nn"}},
-        {"release", {0, 0, "release", ""}},
-        {"tap-object", {1, 1, "tap-object NAME", "s"}},
-        {"tap-world", {2, 2, "tap-world X Y", "nn"}},
-        {"key", {1, 1, "key NAME", "s"}},
-        {"until-scene", {1, 2, "until-scene NAME [TIMEOUT]", "sn"}},
-        {"until-log", {1, 2, "until-log TEXT [TIMEOUT]", "sn"}},
-        {"expect-scene", {1, 1, "expect-scene NAME", "s"}},
-        {"expect-store", {2, 2, "expect-store KEY VALUE|none", "sv"}},
-        {"until-store", {2, 3, "until-store KEY VALUE|none [TIMEOUT]", "svn"}},
-        {"set-store", {2, 2, "set-store KEY VALUE", "sw"}},
-        {"expect-near", {4, 4, "expect-near NAME X Y TOLERANCE", "snnn"}},
-        {"until-near", {4, 5, "until-near NAME X Y TOLERANCE [TIMEOUT]", "snnnn"}},
-        {"expect-log", {1, 1, "expect-log TEXT", "s"}},
-        {"expect-no-log", {1, 1, "expect-no-log TEXT", "s"}},
-        {"expect-active", {2, 2, "expect-active NAME true|false", "sb"}},
-        {"until-active", {2, 3, "until-active NAME true|false [TIMEOUT]", "sbn"}},
-        {"expect-field", {4, 4, "expect-field OBJECT COMPONENT FIELD VALUE", "sssv"}},
-        {"until-field", {4, 5, "until-field OBJECT COMPONENT FIELD VALUE [TIMEOUT]", "sssvn"}},
-        {"screenshot", {1, 1, "screenshot FILE", "s"}},
-        {"dump", {0, 0, "dump", ""}},
-        {"load-delay", {1, 1, "load-delay SECONDS", "n"}},
-        {"load-scene", {1, 1, "load-scene NAME", "s"}},
-        {"echo", {0, 99, "echo TEXT...", ""}},
-    };
-    return specs;
+using Args = std::vector<std::string>;
+using Outcome = std::optional<std::string>;
+
+// Checks the arguments against one letter per argument: n number, i count, w store value,
+// b bool, s text, v value.
+std::string checkTypes(const Args& args, const std::string& types, const std::string& usage) {
+    for (size_t i = 0; i < args.size() && i < types.size(); ++i) {
+        const std::string& a = args[i];
+        const char t = types[i];
+        if (t == 'n' && !isNumber(a)) return "\"" + a + "\" is not a number (usage: " + usage + ")";
+        if (t == 'i' && !isCount(a)) return "\"" + a + "\" is not a whole number from 0 (usage: " + usage + ")";
+        if (t == 'w' && !isStoreValue(a)) return "\"" + a + "\" is not a whole 32-bit number (usage: " + usage + ")";
+        if (t == 'b' && !isBool(a)) return "\"" + a + "\" is not true or false (usage: " + usage + ")";
+    }
+    return {};
+}
+
+eng::ScriptCommand command(int minArgs, int maxArgs, std::string usage, std::string types,
+                           std::function<Outcome(const Args&)> run) {
+    eng::ScriptCommand c;
+    c.minArgs = minArgs;
+    c.maxArgs = maxArgs;
+    c.check = [types, usage](const Args& a) { return checkTypes(a, types, usage); };
+    c.usage = std::move(usage);
+    c.run = std::move(run);
+    return c;
 }
 
 // The object a script means by NAME: the first in hierarchy order, active or not.
@@ -125,8 +114,10 @@ std::optional<json> navigate(json v, const std::string& rest, std::string& err) 
         if (rest[i] == '.') {
             size_t j = rest.find_first_of(".[", i + 1);
             std::string key = rest.substr(i + 1, j == std::string::npos ? std::string::npos : j - i - 1);
-            if (key == "length" && (v.is_array() || v.is_string())) v = v.is_array() ? v.size() : v.get<std::string>().size();
-            else if (v.is_object() && v.contains(key)) v = v[key];
+            if (key == "length" && (v.is_array() || v.is_string()))
+                v = v.is_array() ? v.size() : v.get<std::string>().size();
+            else if (v.is_object() && v.contains(key))
+                v = v[key];
             else {
                 err = "no \"" + key + "\" in " + v.dump();
                 return std::nullopt;
@@ -181,43 +172,33 @@ json parseExpected(const std::string& s) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(eng::Engine& engine, std::function<void()> runFrame)
-    : engine_(engine), runFrame_(std::move(runFrame)) {}
+    : engine_(engine), runFrame_(std::move(runFrame)) {
+    addBuiltins();
+    // The engine layers' commands (for example the audio layer's "expect-sound") join the
+    // same table; a built-in keeps its name.
+    for (const auto& [name, c] : eng::ScriptCommands::all()) commands_.emplace(name, c);
+}
+
+const eng::ScriptCommand* ScriptRunner::find(const std::string& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : &it->second;
+}
 
 std::string ScriptRunner::checkArgs(const ScriptLine& l) const {
-    const auto& b = builtins();
-    auto it = b.find(l.command);
     const int n = static_cast<int>(l.args.size());
-    if (it == b.end()) {
-        auto& ext = eng::ScriptCommands::all();
-        auto e = ext.find(l.command);
-        if (e == ext.end() && l.command.rfind("until-", 0) == 0) {
-            // Every added "expect-X ARGS" also comes as "until-X ARGS [TIMEOUT]".
-            auto base = ext.find("expect-" + l.command.substr(6));
-            if (base == ext.end()) return "unknown command \"" + l.command + "\"";
-            const ScriptLine inner{l.line, base->first, untilArgs(l.args, base->second.maxArgs), 0, {}};
-            if (n > base->second.maxArgs + 1 || n < base->second.minArgs)
-                return "usage: until-" + base->second.usage.substr(7) + " [TIMEOUT]";
-            if (n == base->second.maxArgs + 1 && !isNumber(l.args.back())) return "the timeout must be a number";
-            return checkArgs(inner);
-        }
-        if (e == ext.end()) return "unknown command \"" + l.command + "\"";
-        if (n < e->second.minArgs || n > e->second.maxArgs) return "usage: " + e->second.usage;
-        return e->second.check ? e->second.check(l.args) : std::string();
+    const eng::ScriptCommand* c = find(l.command);
+    if (!c && l.command.rfind("until-", 0) == 0) {
+        // Every "expect-X ARGS" without its own until-form also comes as "until-X ARGS [TIMEOUT]".
+        const eng::ScriptCommand* base = find("expect-" + l.command.substr(6));
+        if (!base) return "unknown command \"" + l.command + "\"";
+        if (n > base->maxArgs + 1 || n < base->minArgs) return "usage: until-" + base->usage.substr(7) + " [TIMEOUT]";
+        if (n == base->maxArgs + 1 && !isNumber(l.args.back())) return "the timeout must be a number";
+        const Args inner = untilArgs(l.args, base->maxArgs);
+        return base->check ? base->check(inner) : std::string();
     }
-    const Spec& s = it->second;
-    if (n < s.minArgs || n > s.maxArgs) return std::string("usage: ") + s.usage;
-    for (int i = 0; i < n && s.types[i]; ++i) {
-        const std::string& a = l.args[static_cast<size_t>(i)];
-        char t = s.types[i];
-        if (t == 'n' && !isNumber(a)) return "\"" + a + "\" is not a number (usage: " + s.usage + ")";
-        if (t == 'i' && !isCount(a)) return "\"" + a + "\" is not a whole number from 0 (usage: " + s.usage + ")";
-        if (t == 'w' && !isStoreValue(a)) return "\"" + a + "\" is not a whole 32-bit number (usage: " + s.usage + ")";
-        if (t == 'b' && !isBool(a)) return "\"" + a + "\" is not true or false (usage: " + s.usage + ")";
-    }
-    if ((l.command == "expect-store" || l.command == "until-store") && l.args[1] != "none" &&
-        !isStoreValue(l.args[1]))
-        return "the value must be a whole 32-bit number or none";
-    return {};
+    if (!c) return "unknown command \"" + l.command + "\"";
+    if (n < c->minArgs || n > c->maxArgs) return "usage: " + c->usage;
+    return c->check ? c->check(l.args) : std::string();
 }
 
 ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string& text) {
@@ -277,8 +258,7 @@ ScriptResult ScriptRunner::runFile(const std::string& path) {
 
 ScriptResult ScriptRunner::run() {
     int failedLine = 0;
-    if (auto err = executeBlock(lines_, failedLine))
-        return {1, file_ + ":" + std::to_string(failedLine) + ": " + *err};
+    if (auto err = executeBlock(lines_, failedLine)) return {1, file_ + ":" + std::to_string(failedLine) + ": " + *err};
     return {0, {}};
 }
 
@@ -321,151 +301,208 @@ std::optional<std::string> ScriptRunner::until(double timeout,
 }
 
 std::optional<std::string> ScriptRunner::execute(const ScriptLine& l) {
-    const auto& a = l.args;
-    const std::string& c = l.command;
-    auto timeoutArg = [&](size_t i) { return a.size() > i ? num(a[i]) : kDefaultTimeout; };
-    auto& world = engine_.world();
+    if (const eng::ScriptCommand* c = find(l.command)) return c->run(l.args);
+    const eng::ScriptCommand* base =
+        l.command.rfind("until-", 0) == 0 ? find("expect-" + l.command.substr(6)) : nullptr;
+    if (!base) return "unknown command " + l.command;
+    const Args inner = untilArgs(l.args, base->maxArgs);
+    const double timeout = static_cast<int>(l.args.size()) > base->maxArgs ? num(l.args.back()) : kDefaultTimeout;
+    return until(timeout, [&] { return base->run(inner); });
+}
 
-    auto sceneIs = [&](const std::string& name) -> std::optional<std::string> {
-        const std::string& now = engine_.scenes().activeSceneName();
-        if (now == name) return std::nullopt;
-        return "expected scene \"" + name + "\", got \"" + now + "\"";
-    };
-    auto storeIs = [&](const std::string& key, const std::string& value) -> std::optional<std::string> {
-        auto& s = engine_.store();
-        std::string got = s.has(key) ? std::to_string(s.get(key)) : "none";
-        if (got == (value == "none" ? "none" : std::to_string(static_cast<long long>(num(value))))) return std::nullopt;
-        return "expected store \"" + key + "\" = " + value + ", got " + got;
-    };
-    auto nearIs = [&](const std::string& name, float x, float y, float tol) -> std::optional<std::string> {
-        eng::SceneObject* o = findAny(engine_, name);
-        if (!o) return "expected object \"" + name + "\" near (" + a[1] + ", " + a[2] + "), got no such object";
-        eng::Vec3 p = o->transform().position();
-        float d = std::hypot(p.x - x, p.y - y);
-        if (d <= tol) return std::nullopt;
-        return "expected \"" + name + "\" within " + a[3] + " of (" + a[1] + ", " + a[2] + "), got " + eng::toString(p);
-    };
-    auto logHas = [&](const std::string& text) -> std::optional<std::string> {
-        if (eng::Log::contains(text)) return std::nullopt;
-        return "expected a log line containing \"" + text + "\", got none";
-    };
-    auto activeIs = [&](const std::string& name, bool want) -> std::optional<std::string> {
-        eng::SceneObject* o = findAny(engine_, name);
-        bool is = o && o->activeInHierarchy();
-        if (is == want) return std::nullopt;
-        return "expected \"" + name + "\" active " + (want ? "true" : "false") + ", got " +
-               (o ? (is ? "true" : "false") : std::string("no such object"));
-    };
-    auto fieldIs = [&](const std::string& obj, const std::string& comp, const std::string& field,
-                       const std::string& value) -> std::optional<std::string> {
-        eng::SceneObject* o = findAny(engine_, obj);
-        if (!o) return "expected object \"" + obj + "\", got no such object";
-        eng::Component* cc = o->getComponentByName(comp);
-        if (!cc) return "expected a " + comp + " on \"" + obj + "\", got none";
-        size_t cut = field.find_first_of(".[");
-        std::string head = field.substr(0, cut);
-        const eng::FieldBinding* fb = cc->type() ? cc->type()->field(head) : nullptr;
-        json whole;
-        if (fb) whole = fb->write(static_cast<const void*>(cc));
-        else if (head == "enabled") whole = cc->enabled();  // every component has these two
-        else if (head == "isActiveAndEnabled") whole = cc->isActiveAndEnabled();
-        else return "expected a field \"" + head + "\" of " + comp + ", got none";
-        std::string err;
-        auto v = navigate(whole, cut == std::string::npos ? "" : field.substr(cut), err);
-        if (!v) return "expected " + comp + "." + field + ", got " + err;
-        json want = parseExpected(value);
-        if (sameValue(*v, want)) return std::nullopt;
-        return "expected " + obj + " " + comp + "." + field + " = " + want.dump() + ", got " + v->dump();
-    };
+namespace {
+float fnum(const std::string& s) { return static_cast<float>(num(s)); }
+double timeoutAt(const Args& a, size_t i) { return a.size() > i ? num(a[i]) : ScriptRunner::kDefaultTimeout; }
+}  // namespace
 
-    if (c == "wait") {
-        const double end = engine_.clock().realTime() + num(a[0]);
-        while (engine_.clock().realTime() + 1e-9 < end) runFrame_();
-    } else if (c == "frames") frames(static_cast<int>(num(a[0])));
-    else if (c == "tap") tapAt(static_cast<float>(num(a[0])), static_cast<float>(num(a[1])));
-    else if (c == "press") engine_.input().press({static_cast<float>(num(a[0])), static_cast<float>(num(a[1]))});
-    else if (c == "move") engine_.input().move({static_cast<float>(num(a[0])), static_cast<float>(num(a[1]))});
-    else if (c == "release") engine_.input().release();
-    else if (c == "tap-object") {
-        eng::SceneObject* o = findAny(engine_, a[0]);
-        if (!o || !o->activeInHierarchy()) return "expected an active object \"" + a[0] + "\" to tap, got " +
-                                                  (o ? "an inactive one" : "no such object");
-        std::optional<eng::Vec2> p;
-        for (auto& m : engine_.modules())
-            if ((p = m->screenPointOf(*o))) break;
-        if (!p) return "expected \"" + a[0] + "\" to be on screen, got no screen point (no camera or widget)";
-        tapAt(p->x, p->y);
-    } else if (c == "tap-world") {
-        auto& toScreen = engine_.screen().worldToScreen;
-        std::optional<eng::Vec2> p;
-        if (toScreen) p = toScreen(eng::Vec3(static_cast<float>(num(a[0])), static_cast<float>(num(a[1])), 0));
-        if (!p) return "expected a main camera to tap (" + a[0] + ", " + a[1] + ") through, got none";
-        tapAt(p->x, p->y);
-    } else if (c == "key") {
-        engine_.input().keyPress(a[0]);
-        runFrame_();
-        engine_.input().keyRelease(a[0]);
-        runFrame_();
-    } else if (c == "until-scene") return until(timeoutArg(1), [&] { return sceneIs(a[0]); });
-    else if (c == "expect-scene") return sceneIs(a[0]);
-    else if (c == "expect-store") return storeIs(a[0], a[1]);
-    else if (c == "until-store") return until(timeoutArg(2), [&] { return storeIs(a[0], a[1]); });
-    else if (c == "set-store") engine_.store().set(a[0], static_cast<int>(num(a[1])));
-    else if (c == "expect-near")
-        return nearIs(a[0], static_cast<float>(num(a[1])), static_cast<float>(num(a[2])), static_cast<float>(num(a[3])));
-    else if (c == "until-near")
-        return until(timeoutArg(4), [&] {
-            return nearIs(a[0], static_cast<float>(num(a[1])), static_cast<float>(num(a[2])),
-                          static_cast<float>(num(a[3])));
-        });
-    else if (c == "expect-log") return logHas(a[0]);
-    else if (c == "expect-no-log") {
-        if (eng::Log::contains(a[0])) return "expected no log line containing \"" + a[0] + "\", got one";
-    } else if (c == "until-log") return until(timeoutArg(1), [&] { return logHas(a[0]); });
-    else if (c == "expect-active") return activeIs(a[0], a[1] == "true");
-    else if (c == "until-active") return until(timeoutArg(2), [&] { return activeIs(a[0], a[1] == "true"); });
-    else if (c == "expect-field") return fieldIs(a[0], a[1], a[2], a[3]);
-    else if (c == "until-field") return until(timeoutArg(4), [&] { return fieldIs(a[0], a[1], a[2], a[3]); });
-    else if (c == "screenshot") {
-        bool ok = false;
-        const bool wasEnabled = engine_.renderEnabled();
-        for (auto& m : engine_.modules())
-            if ((ok = m->screenshot(a[0]))) break;
-        engine_.setRenderEnabled(wasEnabled);
-        if (!ok) return "expected a screenshot in " + a[0] + ", got none (no renderer, see the log)";
-    } else if (c == "dump") {
-        json d;
-        d["scene"] = engine_.scenes().activeSceneName();
-        d["clockScale"] = engine_.clock().scale();
-        d["frame"] = engine_.clock().frameCount();
-        d["gameTime"] = engine_.clock().gameTime();
-        d["realTime"] = engine_.clock().realTime();
-        d["store"] = json::object();
-        for (auto& [k, v] : engine_.store().values()) d["store"][k] = v;
-        d["log"] = json::array();
-        const auto& lines = eng::Log::lines();
-        for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i) d["log"].push_back(lines[i]);
-        std::printf("%s\n", d.dump(2).c_str());
-        std::fflush(stdout);
-    } else if (c == "load-delay") engine_.scenes().setSimulatedLoadSeconds(num(a[0]));
-    else if (c == "load-scene") engine_.scenes().loadScene(a[0]);
-    else if (c == "echo") {
-        std::string s;
-        for (auto& x : a) s += (s.empty() ? "" : " ") + x;
-        eng::Log::info("script: " + s);
-    } else {
-        auto& ext = eng::ScriptCommands::all();
-        auto it = ext.find(c);
-        if (it != ext.end()) return it->second.run(a);
-        auto base = c.rfind("until-", 0) == 0 ? ext.find("expect-" + c.substr(6)) : ext.end();
-        if (base == ext.end()) return "unknown command " + c;
-        const auto inner = untilArgs(a, base->second.maxArgs);
-        const double timeout = static_cast<int>(a.size()) > base->second.maxArgs ? num(a.back()) : kDefaultTimeout;
-        const auto& run = base->second.run;
-        return until(timeout, [&] { return run(inner); });
-    }
-    (void)world;
-    return std::nullopt;
+Outcome ScriptRunner::sceneIs(const std::string& name) const {
+    const std::string& now = engine_.scenes().activeSceneName();
+    if (now == name) return std::nullopt;
+    return "expected scene \"" + name + "\", got \"" + now + "\"";
+}
+
+Outcome ScriptRunner::storeIs(const std::string& key, const std::string& value) const {
+    auto& s = engine_.store();
+    std::string got = s.has(key) ? std::to_string(s.get(key)) : "none";
+    if (got == (value == "none" ? "none" : std::to_string(static_cast<long long>(num(value))))) return std::nullopt;
+    return "expected store \"" + key + "\" = " + value + ", got " + got;
+}
+
+Outcome ScriptRunner::nearIs(const Args& a) const {
+    const std::string& name = a[0];
+    eng::SceneObject* o = findAny(engine_, name);
+    if (!o) return "expected object \"" + name + "\" near (" + a[1] + ", " + a[2] + "), got no such object";
+    eng::Vec3 p = o->transform().position();
+    float d = std::hypot(p.x - fnum(a[1]), p.y - fnum(a[2]));
+    if (d <= fnum(a[3])) return std::nullopt;
+    return "expected \"" + name + "\" within " + a[3] + " of (" + a[1] + ", " + a[2] + "), got " + eng::toString(p);
+}
+
+Outcome ScriptRunner::activeIs(const std::string& name, bool want) const {
+    eng::SceneObject* o = findAny(engine_, name);
+    bool is = o && o->activeInHierarchy();
+    if (is == want) return std::nullopt;
+    return "expected \"" + name + "\" active " + (want ? "true" : "false") + ", got " +
+           (o ? (is ? "true" : "false") : std::string("no such object"));
+}
+
+Outcome ScriptRunner::fieldIs(const Args& a) const {
+    const std::string &obj = a[0], &comp = a[1], &field = a[2], &value = a[3];
+    eng::SceneObject* o = findAny(engine_, obj);
+    if (!o) return "expected object \"" + obj + "\", got no such object";
+    eng::Component* cc = o->getComponentByName(comp);
+    if (!cc) return "expected a " + comp + " on \"" + obj + "\", got none";
+    size_t cut = field.find_first_of(".[");
+    std::string head = field.substr(0, cut);
+    const eng::FieldBinding* fb = cc->type() ? cc->type()->field(head) : nullptr;
+    json whole;
+    if (fb)
+        whole = fb->write(static_cast<const void*>(cc));
+    else if (head == "enabled")
+        whole = cc->enabled();  // every component has these two
+    else if (head == "isActiveAndEnabled")
+        whole = cc->isActiveAndEnabled();
+    else
+        return "expected a field \"" + head + "\" of " + comp + ", got none";
+    std::string err;
+    auto v = navigate(whole, cut == std::string::npos ? "" : field.substr(cut), err);
+    if (!v) return "expected " + comp + "." + field + ", got " + err;
+    json want = parseExpected(value);
+    if (sameValue(*v, want)) return std::nullopt;
+    return "expected " + obj + " " + comp + "." + field + " = " + want.dump() + ", got " + v->dump();
+}
+
+Outcome ScriptRunner::logHas(const std::string& text) {
+    if (eng::Log::contains(text)) return std::nullopt;
+    return "expected a log line containing \"" + text + "\", got none";
+}
+
+void ScriptRunner::add(const std::string& name, eng::ScriptCommand c) { commands_[name] = std::move(c); }
+
+void ScriptRunner::addBuiltins() {
+    auto done = [](auto&& step) {
+        return [step](const Args& a) -> Outcome {
+            step(a);
+            return std::nullopt;
+        };
+    };
+    add("wait", command(1, 1, "wait SECONDS", "n", done([this](const Args& a) {
+                            const double end = engine_.clock().realTime() + num(a[0]);
+                            while (engine_.clock().realTime() + 1e-9 < end) runFrame_();
+                        })));
+    add("frames", command(1, 1, "frames N", "i", done([this](const Args& a) { frames(static_cast<int>(num(a[0]))); })));
+    add("tap", command(2, 2, "tap X Y", "nn", done([this](const Args& a) { tapAt(fnum(a[0]), fnum(a[1])); })));
+    add("press", command(2, 2, "press X Y", "nn", done([this](const Args& a) {
+                             engine_.input().press({fnum(a[0]), fnum(a[1])});
+                         })));
+    add("move", command(2, 2, "move X Y", "nn", done([this](const Args& a) {
+                            engine_.input().move({fnum(a[0]), fnum(a[1])});
+                        })));
+    add("release", command(0, 0, "release", "", done([this](const Args&) { engine_.input().release(); })));
+    add("tap-object", command(1, 1, "tap-object NAME", "s", [this](const Args& a) -> Outcome {
+            eng::SceneObject* o = findAny(engine_, a[0]);
+            if (!o || !o->activeInHierarchy())
+                return "expected an active object \"" + a[0] + "\" to tap, got " +
+                       (o ? "an inactive one" : "no such object");
+            std::optional<eng::Vec2> p;
+            for (auto& m : engine_.modules())
+                if ((p = m->screenPointOf(*o))) break;
+            if (!p) return "expected \"" + a[0] + "\" to be on screen, got no screen point (no camera or widget)";
+            tapAt(p->x, p->y);
+            return std::nullopt;
+        }));
+    add("tap-world", command(2, 2, "tap-world X Y", "nn", [this](const Args& a) -> Outcome {
+            auto& toScreen = engine_.screen().worldToScreen;
+            std::optional<eng::Vec2> p;
+            if (toScreen) p = toScreen(eng::Vec3(fnum(a[0]), fnum(a[1]), 0));
+            if (!p) return "expected a main camera to tap (" + a[0] + ", " + a[1] + ") through, got none";
+            tapAt(p->x, p->y);
+            return std::nullopt;
+        }));
+    add("key", command(1, 1, "key NAME", "s", done([this](const Args& a) {
+                           engine_.input().keyPress(a[0]);
+                           runFrame_();
+                           engine_.input().keyRelease(a[0]);
+                           runFrame_();
+                       })));
+    add("until-scene", command(1, 2, "until-scene NAME [TIMEOUT]", "sn", [this](const Args& a) {
+            return until(timeoutAt(a, 1), [&] { return sceneIs(a[0]); });
+        }));
+    add("expect-scene", command(1, 1, "expect-scene NAME", "s", [this](const Args& a) { return sceneIs(a[0]); }));
+
+    // The store's value is a whole 32-bit number or "none".
+    auto storeCommand = [](int minArgs, int maxArgs, std::string usage, std::string types,
+                           std::function<Outcome(const Args&)> run) {
+        eng::ScriptCommand c = command(minArgs, maxArgs, std::move(usage), std::move(types), std::move(run));
+        c.check = [typed = c.check](const Args& a) {
+            if (std::string what = typed(a); !what.empty()) return what;
+            if (a[1] != "none" && !isStoreValue(a[1]))
+                return std::string("the value must be a whole 32-bit number or none");
+            return std::string();
+        };
+        return c;
+    };
+    add("expect-store",
+        storeCommand(2, 2, "expect-store KEY VALUE|none", "sv", [this](const Args& a) { return storeIs(a[0], a[1]); }));
+    add("until-store", storeCommand(2, 3, "until-store KEY VALUE|none [TIMEOUT]", "svn", [this](const Args& a) {
+            return until(timeoutAt(a, 2), [&] { return storeIs(a[0], a[1]); });
+        }));
+    add("set-store", command(2, 2, "set-store KEY VALUE", "sw",
+                             done([this](const Args& a) { engine_.store().set(a[0], static_cast<int>(num(a[1]))); })));
+    add("expect-near",
+        command(4, 4, "expect-near NAME X Y TOLERANCE", "snnn", [this](const Args& a) { return nearIs(a); }));
+    add("until-near", command(4, 5, "until-near NAME X Y TOLERANCE [TIMEOUT]", "snnnn",
+                              [this](const Args& a) { return until(timeoutAt(a, 4), [&] { return nearIs(a); }); }));
+    add("expect-log", command(1, 1, "expect-log TEXT", "s", [](const Args& a) { return logHas(a[0]); }));
+    add("expect-no-log", command(1, 1, "expect-no-log TEXT", "s", [](const Args& a) -> Outcome {
+            if (eng::Log::contains(a[0])) return "expected no log line containing \"" + a[0] + "\", got one";
+            return std::nullopt;
+        }));
+    add("until-log", command(1, 2, "until-log TEXT [TIMEOUT]", "sn",
+                             [this](const Args& a) { return until(timeoutAt(a, 1), [&] { return logHas(a[0]); }); }));
+    add("expect-active", command(2, 2, "expect-active NAME true|false", "sb",
+                                 [this](const Args& a) { return activeIs(a[0], a[1] == "true"); }));
+    add("until-active", command(2, 3, "until-active NAME true|false [TIMEOUT]", "sbn", [this](const Args& a) {
+            return until(timeoutAt(a, 2), [&] { return activeIs(a[0], a[1] == "true"); });
+        }));
+    add("expect-field", command(4, 4, "expect-field OBJECT COMPONENT FIELD VALUE", "sssv",
+                                [this](const Args& a) { return fieldIs(a); }));
+    add("until-field", command(4, 5, "until-field OBJECT COMPONENT FIELD VALUE [TIMEOUT]", "sssvn",
+                               [this](const Args& a) { return until(timeoutAt(a, 4), [&] { return fieldIs(a); }); }));
+    add("screenshot", command(1, 1, "screenshot FILE", "s", [this](const Args& a) -> Outcome {
+            bool ok = false;
+            const bool wasEnabled = engine_.renderEnabled();
+            for (auto& m : engine_.modules())
+                if ((ok = m->screenshot(a[0]))) break;
+            engine_.setRenderEnabled(wasEnabled);
+            if (!ok) return "expected a screenshot in " + a[0] + ", got none (no renderer, see the log)";
+            return std::nullopt;
+        }));
+    add("dump", command(0, 0, "dump", "", done([this](const Args&) {
+                            json d;
+                            d["scene"] = engine_.scenes().activeSceneName();
+                            d["clockScale"] = engine_.clock().scale();
+                            d["frame"] = engine_.clock().frameCount();
+                            d["gameTime"] = engine_.clock().gameTime();
+                            d["realTime"] = engine_.clock().realTime();
+                            d["store"] = json::object();
+                            for (auto& [k, v] : engine_.store().values()) d["store"][k] = v;
+                            d["log"] = json::array();
+                            const auto& lines = eng::Log::lines();
+                            for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+                                d["log"].push_back(lines[i]);
+                            std::printf("%s\n", d.dump(2).c_str());
+                            std::fflush(stdout);
+                        })));
+    add("load-delay", command(1, 1, "load-delay SECONDS", "n",
+                              done([this](const Args& a) { engine_.scenes().setSimulatedLoadSeconds(num(a[0])); })));
+    add("load-scene",
+        command(1, 1, "load-scene NAME", "s", done([this](const Args& a) { engine_.scenes().loadScene(a[0]); })));
+    add("echo", command(0, 99, "echo TEXT...", "", done([](const Args& a) {
+                            std::string s;
+                            for (auto& x : a) s += (s.empty() ? "" : " ") + x;
+                            eng::Log::info("script: " + s);
+                        })));
 }
 
 }  // namespace app

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/ScriptCommands.h"
 
 namespace eng {
 class Engine;
@@ -19,19 +22,21 @@ struct ScriptLine {
     int line = 0;
     std::string command;
     std::vector<std::string> args;
-    int repeat = 0;                    ///< for "repeat N"
-    std::vector<ScriptLine> body;      ///< for "repeat N" ... "end"
+    int repeat = 0;                ///< for "repeat N"
+    std::vector<ScriptLine> body;  ///< for "repeat N" ... "end"
 };
 
 struct ScriptResult {
-    int exitCode = 0;      ///< 0 passed, 1 an expectation failed, 2 the script is malformed
-    std::string message;   ///< "FILE:LINE: ..." when not passed
+    int exitCode = 0;     ///< 0 passed, 1 an expectation failed, 2 the script is malformed
+    std::string message;  ///< "FILE:LINE: ..." when not passed
 };
 
 class ScriptRunner {
 public:
     /// `runFrame` advances the game by one frame.
     ScriptRunner(eng::Engine& engine, std::function<void()> runFrame);
+    ScriptRunner(const ScriptRunner&) = delete;  // its commands refer to it
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     /// Parses a whole script; malformed lines give exit code 2 and "FILE:LINE: what".
     ScriptResult parse(const std::string& fileName, const std::string& text);
@@ -44,6 +49,19 @@ public:
     static constexpr double kDefaultTimeout = 60;
 
 private:
+    using Args = std::vector<std::string>;
+    using Outcome = std::optional<std::string>;
+
+    void addBuiltins();
+    void add(const std::string& name, eng::ScriptCommand c);
+    const eng::ScriptCommand* find(const std::string& name) const;
+    Outcome sceneIs(const std::string& name) const;
+    Outcome storeIs(const std::string& key, const std::string& value) const;
+    Outcome nearIs(const Args& a) const;
+    Outcome activeIs(const std::string& name, bool want) const;
+    Outcome fieldIs(const Args& a) const;
+    static Outcome logHas(const std::string& text);
+
     std::optional<std::string> execute(const ScriptLine& l);
     std::optional<std::string> executeBlock(const std::vector<ScriptLine>& lines, int& failedLine);
     std::string checkArgs(const ScriptLine& l) const;
@@ -55,6 +73,8 @@ private:
     std::function<void()> runFrame_;
     std::string file_;
     std::vector<ScriptLine> lines_;
+    /// Every command a line may start with: the built-ins and the engine layers' commands.
+    std::map<std::string, eng::ScriptCommand> commands_;
 };
 
 /// Tokenises a script line: words split by blanks, "double quoted" words keep blanks.

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneFileReader.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -67,9 +67,9 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(const std::string& name)
 }
 
 bool SceneManager::build(AsyncLoad& load) {
-    SceneLoader loader(engine_.world(), engine_.options().assetsDir);
+    SceneFileReader reader(engine_.world(), engine_.options().assetsDir);
     try {
-        load.roots_ = loader.buildScene(catalogue_.at(load.name_));
+        load.roots_ = reader.buildScene(catalogue_.at(load.name_));
         load.built_ = true;
         return true;
     } catch (const SceneFileError& e) {

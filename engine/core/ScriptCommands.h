@@ -1,5 +1,6 @@
-// Script commands that engine layers add to the script runner (for example the audio
-// layer's "expect-sound"), without the engine knowing the runner.
+// The shape of a script command. The script runner keeps one table of them: its built-ins
+// and the commands engine layers add here (for example the audio layer's "expect-sound"),
+// without the engine knowing the runner.
 #pragma once
 
 #include <functional>

@@ -67,7 +67,7 @@ public:
     /// Live components in hierarchy order (a snapshot, safe to iterate while hooks run).
     std::vector<std::shared_ptr<Component>> liveComponents() const;
 
-    // ---- used by the engine and the scene loader ----
+    // ---- used by the engine and the scene-file reader ----
     /// Adds a fully built tree at the root and activates it (hooks run).
     void adopt(std::shared_ptr<SceneObject> root);
     /// Adds several trees (the roots of one scene file) at the root, then activates them in

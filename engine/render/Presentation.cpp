@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -22,12 +23,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 
-// ---- animation and audio: their layer plugs in here once it exists ----
-#if __has_include("engine/audio/AudioAnimation.h")
-#include "engine/audio/AudioAnimation.h"
-#define WH_HAS_AUDIO_ANIMATION 1
-#endif
-
 namespace eng {
 
 void registerPresentationComponents() {
@@ -41,9 +36,7 @@ void registerPresentationComponents() {
     Text::registerType();
     Button::registerType();
     EngineDemo::registerType();
-#ifdef WH_HAS_AUDIO_ANIMATION
     registerAnimationAndAudio();
-#endif
 }
 
 namespace {
@@ -75,9 +68,7 @@ std::string installPresentation(Engine& engine, const PresentationOptions& optio
     engine.addModule(std::make_unique<UiModule>(engine));
     engine.addModule(std::make_unique<RenderModule>(engine, std::move(window)));
     installScreenMapping(engine);
-#ifdef WH_HAS_AUDIO_ANIMATION
     if (std::string err = installAnimationAndAudio(engine, options); !err.empty()) return err;
-#endif
     return {};
 }
 

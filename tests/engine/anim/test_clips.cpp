@@ -243,8 +243,7 @@ TEST_F(ClipTest, BrokenControllersAreRefusedWithTheirPlace) {
 
 TEST_F(ClipTest, TheGamesOwnAnimationFilesLoad) {
     for (const char* needed : {"SpriteRenderer", "Image"})
-        if (!eng::ComponentRegistry::instance().find(needed))
-            GTEST_SKIP() << needed << " is not registered in this build yet";
+        ASSERT_NE(eng::ComponentRegistry::instance().find(needed), nullptr) << needed << " is not registered";
     const std::string own = std::string(WH_DEFAULT_ASSETS_DIR) + "/anim/";
     int files = 0;
     for (const std::string& name : eng::AnimationAssets::controllerNames()) {

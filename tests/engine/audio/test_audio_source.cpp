@@ -151,8 +151,6 @@ TEST(AudioScene, AnUnknownClipIsASceneFileErrorNamingIt) {
 TEST(AudioScene, TheBuildsGeneratedSoundsAreFound) {
     animtest::LayeredEngine t;
     std::string why;
-    if (!std::filesystem::exists(std::string(WH_DEFAULT_GENERATED_DIR) + "/audio/button_click.wav"))
-        GTEST_SKIP() << "the sounds have not been generated in this build";
     auto clip = eng::AudioLibrary::find("button_click", why);
     ASSERT_NE(clip, nullptr) << why;
     EXPECT_GT(clip->length, 0.01);

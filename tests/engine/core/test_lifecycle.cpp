@@ -1,7 +1,7 @@
 // The order in which the engine calls component hooks across frames.
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneFileReader.h"
 #include "engine/core/World.h"
 #include "support/TestEngine.h"
 #include "tests/engine/core/CoreTestComponents.h"
@@ -42,25 +42,22 @@ TEST_F(Lifecycle, HooksAcrossFramesInOrder) {
     auto& world = t.world();
     Actor* actor = world.find("A")->getComponent<Actor>();
     actor->onTick = [&](Actor&) {
-        world.findPath("B")->setActive(true);  // switched on inside another component's hook
+        world.findPath("B")->setActive(true);            // switched on inside another component's hook
         world.instantiate(*world.find("P"), {1, 2, 0});  // a copy from a template
         world.destroy(*world.find("A"));
     };
     t.frames(1);
-    EXPECT_EQ(take(), (std::vector<std::string>{
-                          "A:start", "P:start",
-                          "A:tick",
-                          // hooks of objects switched on inside a hook run inside that call
-                          "B:create", "B:enable", "P:create", "P:enable", "C:create",
-                          "P:tick",
-                          // objects made during the frame tick are live by the late ticks but
-                          // not started yet, so they wait for the next frame
-                          "A:late", "P:late",
-                          // destroys at the end of the frame
-                          "A:disable", "A:destroy"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"A:start", "P:start", "A:tick",
+                                                // hooks of objects switched on inside a hook run inside that call
+                                                "B:create", "B:enable", "P:create", "P:enable", "C:create", "P:tick",
+                                                // objects made during the frame tick are live by the late ticks but
+                                                // not started yet, so they wait for the next frame
+                                                "A:late", "P:late",
+                                                // destroys at the end of the frame
+                                                "A:disable", "A:destroy"}));
     t.frames(1);
-    EXPECT_EQ(take(), (std::vector<std::string>{"B:start", "P:start", "B:tick", "P:tick", "P:tick", "B:late",
-                                                "P:late", "P:late"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"B:start", "P:start", "B:tick", "P:tick", "P:tick", "B:late", "P:late",
+                                                "P:late"}));
 }
 }  // namespace
 
@@ -84,7 +81,8 @@ TEST_F(Lifecycle, SwitchingOffAndDisablingRunHooksInsideTheCall) {
     EXPECT_EQ(take(), (std::vector<std::string>{"P:enable", "C:enable"}));
     t.frames(1);
     // C became live after the start step of the last frame: it starts now, before ticking.
-    EXPECT_EQ(take(), (std::vector<std::string>{"C:start", "A:tick", "P:tick", "C:tick", "A:late", "P:late", "C:late"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"C:start", "A:tick", "P:tick", "C:tick", "A:late", "P:late", "C:late"}));
 }
 
 TEST_F(Lifecycle, CopiesPointAtTheirOwnParts) {
@@ -127,7 +125,7 @@ TEST_F(Lifecycle, APrefabCopiedUnderAnObjectIsItsChildOnce) {
     test::TestEngine t;
     t.openScene("Holder", R"({"objects": [{"name": "Holder", "position": [10, 0, 0]}]})");
     SceneObject* holder = t.world().find("Holder");
-    SceneObject* copy = eng::SceneLoader::instantiate(eng::Prefab{"PracticeTalk"}, {12, 1, 0}, holder);
+    SceneObject* copy = eng::SceneFileReader::instantiate(eng::Prefab{"PracticeTalk"}, {12, 1, 0}, holder);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(holder->children().size(), 1u);
     EXPECT_EQ(copy->parent(), holder);

@@ -1,7 +1,7 @@
 // Broken scene files are reported with the file and the place inside it, and load nothing.
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneFileReader.h"
 #include "engine/core/SceneManager.h"
 #include "support/TestEngine.h"
 #include "tests/engine/core/CoreTestComponents.h"
@@ -25,9 +25,9 @@ TEST_P(SceneFiles, AreRejectedWithFileAndPlace) {
     const BadScene& c = GetParam();
     test::TestEngine t;
     t.addScene("Bad", c.json);
-    eng::SceneLoader loader(t.world(), WH_DEFAULT_ASSETS_DIR);
+    eng::SceneFileReader reader(t.world(), WH_DEFAULT_ASSETS_DIR);
     try {
-        loader.buildScene(t.engine().scenes().fileOf("Bad"));
+        reader.buildScene(t.engine().scenes().fileOf("Bad"));
         FAIL() << "accepted: " << c.what;
     } catch (const eng::SceneFileError& e) {
         std::string all = e.what();
@@ -51,16 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "A > components[0]: unknown component type \"Nope\""},
         BadScene{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "valu": 1}]}]})",
                  "A > Recorder: Recorder has no field \"valu\""},
-        BadScene{"wrong type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "value": "x"}]}]}]})",
-                 "A/B > Recorder.value: expected a whole number, got the text \"x\""},
-        BadScene{"wrong type in a list", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "numbers": [1, true]}]}]})",
+        BadScene{
+            "wrong type",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "value": "x"}]}]}]})",
+            "A/B > Recorder.value: expected a whole number, got the text \"x\""},
+        BadScene{"wrong type in a list",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "numbers": [1, true]}]}]})",
                  "Recorder.numbers: [1]: expected a whole number"},
-        BadScene{"missing object", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "other": "A**/A*"}]}]})",
+        BadScene{"missing object",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "other": "A**/A*"}]}]})",
                  "Recorder.other: no object \"A**/A*\""},
         BadScene{"missing prefab", R"({"objects": [{"prefab": "NoSuchPrefab"}]})", "NoSuchPrefab"},
-        BadScene{"object without a name", R"({"objects": [{"components": []}]})", "objects[0]: an object needs a \"name\""},
+        BadScene{"object without a name", R"({"objects": [{"components": []}]})",
+                 "objects[0]: an object needs a \"name\""},
         BadScene{"unknown layer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", "A.layer: unknown layer"},
-        BadScene{"a check of the type", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "value": -1}]}]})",
+        BadScene{"a check of the type",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "value": -1}]}]})",
                  "value must not be negative"},
         BadScene{"position of the wrong shape", R"({"objects": [{"name": "A", "position": [1]}]})", "A.position"}));
 

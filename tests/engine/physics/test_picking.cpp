@@ -64,7 +64,7 @@ TEST_F(PhysicsTest, DrawOrderDecidesBeforeDepth) {
 
 TEST_F(PhysicsTest, SpriteSortingOrderRanksByDefault) {
     const auto* sprite = eng::ComponentRegistry::instance().find("SpriteRenderer");
-    if (!sprite || !sprite->field("sortingOrder")) GTEST_SKIP() << "no SpriteRenderer with sortingOrder registered";
+    ASSERT_TRUE(sprite && sprite->field("sortingOrder")) << "no SpriteRenderer with sortingOrder registered";
     open(R"({"objects": [
       {"name": "Drawn", "components": [{"type": "BoxCollider2D"}, {"type": "SpriteRenderer", "sortingOrder": 5}]},
       {"name": "Plain", "position": [0, 0, -3], "components": [{"type": "BoxCollider2D"}]}]})");

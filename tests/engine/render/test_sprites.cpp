@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneFileReader.h"
 #include "engine/render/ScrollingTexture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -93,13 +93,13 @@ TEST(SpriteField, SceneFilesNameSpritesAndUnknownNamesAreFieldErrors) {
     EXPECT_EQ(a->type()->field("sprite")->write(a), "demo_star") << "written back as its name";
     EXPECT_FALSE(t.world().find("B")->getComponent<eng::SpriteRenderer>()->sprite());
 
-    eng::SceneLoader loader(t.world(), WH_DEFAULT_ASSETS_DIR);
+    eng::SceneFileReader reader(t.world(), WH_DEFAULT_ASSETS_DIR);
     const std::string bad = t.dataDir() + "/bad.json";
     std::ofstream(bad) << R"({"objects": [{"name": "A", "components": [
         {"type": "SpriteRenderer", "sprite": "no_such_picture"}]},
         {"name": "B", "components": [{"type": "SpriteRenderer", "sortingLayerName": "Nowhere"}]}]})";
     try {
-        loader.buildScene(bad);
+        reader.buildScene(bad);
         FAIL() << "a missing sprite must fail the load";
     } catch (const eng::SceneFileError& e) {
         const std::string what = e.what();

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneFileReader.h"
 #include "game/core/MainStartCtrl.h"
 #include "game/core/SceneLoaderBase.h"
 #include "game/dialogue/DialogueManager.h"
@@ -168,7 +168,7 @@ TEST_F(MainMenu, CreditsAndLibraryLoadTheirScenes) {
 
 TEST_F(MainMenu, ALaterConfirmWindowRemovesItself) {
     auto* first = &window();
-    auto* copy = eng::SceneLoader::instantiate(eng::Prefab{"ConfirmWindow"}, {0, 0, 0});
+    auto* copy = eng::SceneFileReader::instantiate(eng::Prefab{"ConfirmWindow"}, {0, 0, 0});
     ASSERT_NE(copy, nullptr);
     t->frames(1);
     EXPECT_EQ(&window(), first);

@@ -39,9 +39,9 @@ struct FieldTraits<Prefab> {
     static json write(const Prefab& v) { return v.name.empty() ? json() : json(v.name); }
 };
 
-class SceneLoader {
+class SceneFileReader {
 public:
-    SceneLoader(World& world, std::string assetsDir);
+    SceneFileReader(World& world, std::string assetsDir);
 
     /// Builds the roots of a scene file, detached from the world (no hooks have run).
     /// Throws SceneFileError.

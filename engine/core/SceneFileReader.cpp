@@ -1,4 +1,4 @@
-#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneFileReader.h"
 
 #include <deque>
 #include <filesystem>
@@ -27,7 +27,7 @@ SceneFileError::SceneFileError(std::string file, std::vector<std::string> proble
 
 // ---------------------------------------------------------------- building
 
-struct SceneLoader::Pending {
+struct SceneFileReader::Pending {
     struct Scope {
         std::string file;
         std::vector<SceneObject*> roots;
@@ -58,7 +58,7 @@ struct SceneLoader::Pending {
     };
 
     World& world;
-    const SceneLoader& loader;
+    const SceneFileReader& reader;
     std::deque<json> documents;
     std::deque<Scope> scopes;
     std::vector<Comp> comps;
@@ -124,7 +124,7 @@ struct SceneLoader::Pending {
                 problem(where, "prefab \"" + name + "\" includes itself");
                 return {};
             }
-        const std::string path = loader.prefabPath(name);
+        const std::string path = reader.prefabPath(name);
         const json* doc = readFile(path, where + " (prefab \"" + name + "\", " + path + ")");
         if (!doc) return {};
         prefabStack.push_back(name);
@@ -157,21 +157,26 @@ struct SceneLoader::Pending {
         for (auto it = fields.begin(); it != fields.end(); ++it) {
             const std::string at = where + ".fields." + it.key();
             SceneObject* target = ctx.resolveObject(it.key());
-            if (!target) problem(at, "no object at this path inside the prefab");
-            else if (!it.value().is_object()) problem(at, "expected {\"Type\": {\"field\": value}}");
+            if (!target)
+                problem(at, "no object at this path inside the prefab");
+            else if (!it.value().is_object())
+                problem(at, "expected {\"Type\": {\"field\": value}}");
             else
                 for (auto c = it.value().begin(); c != it.value().end(); ++c) {
                     Component* comp = target->getComponentByName(c.key());
-                    if (!comp) problem(at, "the object has no " + c.key());
-                    else if (!c.value().is_object()) problem(at + "." + c.key(), "expected {\"field\": value}");
-                    else comps.push_back(Comp{comp->shared_from_this(), &c.value(), at + " > " + c.key(), outer});
+                    if (!comp)
+                        problem(at, "the object has no " + c.key());
+                    else if (!c.value().is_object())
+                        problem(at + "." + c.key(), "expected {\"field\": value}");
+                    else
+                        comps.push_back(Comp{comp->shared_from_this(), &c.value(), at + " > " + c.key(), outer});
                 }
         }
     }
 
     void applyHeader(const json& node, SceneObject& o, const std::string& where, bool isPrefabInstance) {
-        static const char* keys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                     "components", "children", "prefab", "comment", "fields"};
+        static const char* keys[] = {"name",  "tag",        "layer",    "active", "position", "rotation",
+                                     "scale", "components", "children", "prefab", "comment",  "fields"};
         for (auto it = node.begin(); it != node.end(); ++it) {
             bool known = false;
             for (const char* k : keys) known |= it.key() == k;
@@ -214,18 +219,22 @@ struct SceneLoader::Pending {
         });
         field("rotation", [&](const json& j) {
             Vec3 e;
-            if (j.is_number()) e.z = j.get<float>();
-            else FieldTraits<Vec3>::read(j, e, ctx);
+            if (j.is_number())
+                e.z = j.get<float>();
+            else
+                FieldTraits<Vec3>::read(j, e, ctx);
             o.transform().setLocalEuler(e);
         });
         field("scale", [&](const json& j) {
             Vec3 s{1, 1, 1};
-            if (j.is_number()) s = {j.get<float>(), j.get<float>(), 1};
+            if (j.is_number())
+                s = {j.get<float>(), j.get<float>(), 1};
             else if (j.is_array() && j.size() == 2) {
                 Vec2 v;
                 FieldTraits<Vec2>::read(j, v, ctx);
                 s = {v.x, v.y, 1};
-            } else FieldTraits<Vec3>::read(j, s, ctx);
+            } else
+                FieldTraits<Vec3>::read(j, s, ctx);
             o.transform().setLocalScale(s);
         });
     }
@@ -244,19 +253,22 @@ struct SceneLoader::Pending {
         auto o = world.makeDetached("?");
         std::string named = where;
         if (node["name"].is_string())
-            named = scope.file + ": " + (parent ? parent->path() + "/" : std::string()) + node["name"].get<std::string>();
+            named =
+                scope.file + ": " + (parent ? parent->path() + "/" : std::string()) + node["name"].get<std::string>();
         applyHeader(node, *o, named, false);
         if (parent) o->setParent(parent, false);
         const std::string here = scope.file + ": " + o->path();
         if (node.contains("components")) {
             const json& list = node["components"];
-            if (!list.is_array()) problem(here, "\"components\" must be a list");
+            if (!list.is_array())
+                problem(here, "\"components\" must be a list");
             else
                 for (size_t i = 0; i < list.size(); ++i) buildComponent(list[i], *o, scope, here, i);
         }
         if (node.contains("children")) {
             const json& list = node["children"];
-            if (!list.is_array()) problem(here, "\"children\" must be a list");
+            if (!list.is_array())
+                problem(here, "\"children\" must be a list");
             else
                 for (size_t i = 0; i < list.size(); ++i)
                     buildNode(list[i], o.get(), scope, here + " > children[" + std::to_string(i) + "]", false);
@@ -277,8 +289,10 @@ struct SceneLoader::Pending {
             return;
         }
         if (c.contains("enabled")) {
-            if (!c["enabled"].is_boolean()) problem(where + " " + type + ".enabled", "expected true or false");
-            else comp->setEnabled(c["enabled"].get<bool>());
+            if (!c["enabled"].is_boolean())
+                problem(where + " " + type + ".enabled", "expected true or false");
+            else
+                comp->setEnabled(c["enabled"].get<bool>());
         }
         o.attach(comp);
         comps.push_back(Comp{comp, &c, here + " > " + type, &scope});
@@ -313,13 +327,14 @@ struct SceneLoader::Pending {
     }
 };
 
-SceneLoader::SceneLoader(World& world, std::string assetsDir) : world_(world), assetsDir_(std::move(assetsDir)) {}
+SceneFileReader::SceneFileReader(World& world, std::string assetsDir)
+    : world_(world), assetsDir_(std::move(assetsDir)) {}
 
-std::string SceneLoader::prefabPath(const std::string& name) const {
+std::string SceneFileReader::prefabPath(const std::string& name) const {
     return (fs::path(assetsDir_) / "prefabs" / (name + ".json")).string();
 }
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::buildScene(const std::string& path) {
+std::vector<std::shared_ptr<SceneObject>> SceneFileReader::buildScene(const std::string& path) {
     Pending p{world_, *this, {}, {}, {}, {}, {}};
     const json* doc = p.readFile(path, path);
     std::vector<std::shared_ptr<SceneObject>> roots;
@@ -329,7 +344,7 @@ std::vector<std::shared_ptr<SceneObject>> SceneLoader::buildScene(const std::str
     return roots;
 }
 
-std::vector<std::shared_ptr<SceneObject>> SceneLoader::buildPrefab(const std::string& name) {
+std::vector<std::shared_ptr<SceneObject>> SceneFileReader::buildPrefab(const std::string& name) {
     Pending p{world_, *this, {}, {}, {}, {}, {}};
     json node = {{"prefab", name}};
     std::vector<std::shared_ptr<SceneObject>> roots;
@@ -340,11 +355,11 @@ std::vector<std::shared_ptr<SceneObject>> SceneLoader::buildPrefab(const std::st
     return roots;
 }
 
-SceneObject* SceneLoader::instantiate(const Prefab& prefab, Vec3 pos, SceneObject* parent) {
+SceneObject* SceneFileReader::instantiate(const Prefab& prefab, Vec3 pos, SceneObject* parent) {
     Engine& e = Engine::current();
-    SceneLoader loader(e.world(), e.options().assetsDir);
+    SceneFileReader reader(e.world(), e.options().assetsDir);
     try {
-        auto roots = loader.buildPrefab(prefab.name);
+        auto roots = reader.buildPrefab(prefab.name);
         if (roots.empty()) return nullptr;
         auto root = roots.front();
         if (parent) root->setParent(parent, false);
@@ -366,8 +381,9 @@ void FieldTraits<Prefab>::read(const json& j, Prefab& v, LoadContext&) {
     if (!j.is_string()) throw FieldError("expected a prefab name, got " + describeJson(j));
     std::string name = j.get<std::string>();
     if (Engine::exists()) {
-        SceneLoader l(Engine::current().world(), Engine::current().options().assetsDir);
-        if (!fs::exists(l.prefabPath(name))) throw FieldError("no prefab \"" + name + "\" (" + l.prefabPath(name) + ")");
+        SceneFileReader l(Engine::current().world(), Engine::current().options().assetsDir);
+        if (!fs::exists(l.prefabPath(name)))
+            throw FieldError("no prefab \"" + name + "\" (" + l.prefabPath(name) + ")");
     }
     v.name = name;
 }
