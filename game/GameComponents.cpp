@@ -12,6 +12,7 @@
 #include "game/explore/Player.h"
 #include "game/explore/PlayerCtrl.h"
 #include "game/explore/TouchInfo.h"
+#include "game/minigames/MiniGameComponents.h"
 #include "game/story/StoryComponents.h"
 
 namespace game {
@@ -41,6 +42,8 @@ void registerGameComponents() {
     DepthSort::describe();
     // Story scenes.
     registerStoryComponents();
+    // Mini-games.
+    registerMiniGameComponents();
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes Wayhome's interface art: dialogue portraits and speech bubbles, the
 dimmer and tap mark, the heads-up display's icons and buttons, the keepsake
-banner pictures, the picture diary with its four crayon pages, and the main
-menu, confirm window and loading screen.
+banner pictures, the picture diary with its four crayon pages, the main
+menu, confirm window and loading screen, and the mini-games' shared frame.
 
     python3 tools/art/ui_art.py            # rewrite the SVGs under assets/art
     python3 tools/art/ui_art.py --check    # only report files that differ
@@ -22,11 +22,12 @@ sys.dont_write_bytecode = True  # leave no caches beside the committed tools
 import ui_diary  # noqa: E402
 import ui_dialogue  # noqa: E402
 import ui_hud  # noqa: E402
+import mg_shell  # noqa: E402
 import ui_menu  # noqa: E402
 import ui_portraits  # noqa: E402
 from svgkit import generator_parser, write_and_report  # noqa: E402
 
-PARTS = [ui_portraits, ui_dialogue, ui_hud, ui_diary, ui_menu]
+PARTS = [ui_portraits, ui_dialogue, ui_hud, ui_diary, ui_menu, mg_shell]
 
 
 def build(only=None):
