@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <numeric>
 #include <vector>
 
 #include "app/ScriptRunner.h"
@@ -16,14 +14,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/GameComponents.h"
 
 namespace app {
 namespace fs = std::filesystem;
 
-Application::Application(AppOptions options) : options_(std::move(options)) {}
+Application::Application(AppOptions options)
+    : options_(std::move(options)), startCounter_(SDL_GetPerformanceCounter()) {
+    if (options_.frameTimes || options_.bench) report_ = std::make_unique<FrameReport>();
+}
 Application::~Application() {
     if (engine_) engine_->shutdown();
 }
@@ -54,7 +56,8 @@ std::string Application::start() {
     eo.fixedFrameTime = 1.0 / options_.fps;
     if (!fs::is_directory(eo.assetsDir)) return "no assets folder at " + eo.assetsDir + " (use --assets DIR)";
     engine_ = std::make_unique<eng::Engine>(eo);
-    if (!options_.seedGiven && !options_.headless) eng::Random::seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    if (!options_.seedGiven && !options_.headless)
+        eng::Random::seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
 
     const std::string layers = (fs::path(eo.assetsDir) / "project" / "layers.json").string();
     if (fs::exists(layers))
@@ -82,45 +85,56 @@ std::string Application::start() {
 void Application::frame() {
     double dt = engine_->options().fixedFrameTime;
     if (!options_.headless) {
-        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double now =
+            static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
         dt = lastCounter_ < 0 ? 1.0 / 60.0 : now - lastCounter_;
         lastCounter_ = now;
     }
+    const uint64_t t0 = SDL_GetPerformanceCounter();
     engine_->runFrame(dt);
+    if (report_) measure(t0, SDL_GetPerformanceCounter());
+}
+
+void Application::measure(uint64_t begin, uint64_t end) {
+    const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto* render = engine_->module<eng::RenderModule>();
+    const double drawn = render && engine_->renderEnabled() ? render->pixelsFilledLastFrame() / (1920.0 * 1080.0) : 0;
+    report_->add(1000.0 * static_cast<double>(end - begin) / perSecond, drawn);
+    if (report_->frames() == 1) report_->setFirstFrameShown(static_cast<double>(end - startCounter_) / perSecond);
+}
+
+void Application::printReport() const {
+    if (!report_) return;
+    std::printf("frames: scene %s, %s (%s)\n", engine_->scenes().activeSceneName().c_str(), report_->summary().c_str(),
+                options_.headless ? "headless, drawing every frame" : "window");
 }
 
 int Application::runScript() {
     ScriptRunner runner(*engine_, [this] { frame(); });
     ScriptResult r = runner.runFile(options_.script);
-    if (r.exitCode == 0) std::printf("script passed: %s\n", options_.script.c_str());
-    else std::fprintf(stderr, "%s\n", r.message.c_str());
+    if (r.exitCode == 0)
+        std::printf("script passed: %s\n", options_.script.c_str());
+    else
+        std::fprintf(stderr, "%s\n", r.message.c_str());
     return r.exitCode;
 }
 
 int Application::runBench() {
-    std::vector<double> ms;
     const double end = engine_->clock().realTime() + *options_.bench;
-    while (engine_->clock().realTime() < end && !engine_->quitRequested()) {
-        const uint64_t t0 = SDL_GetPerformanceCounter();
-        frame();
-        const uint64_t t1 = SDL_GetPerformanceCounter();
-        ms.push_back(1000.0 * static_cast<double>(t1 - t0) / static_cast<double>(SDL_GetPerformanceFrequency()));
-    }
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) { return ms[std::min(ms.size() - 1, static_cast<size_t>(p * static_cast<double>(ms.size())))]; };
-    std::printf("bench: scene %s, %zu frames, frame time ms: median %.3f, p90 %.3f, p99 %.3f, max %.3f (%s)\n",
-                engine_->scenes().activeSceneName().c_str(), ms.size(), pct(0.5), pct(0.9), pct(0.99), ms.back(),
-                options_.headless ? "headless, rendering every frame" : "window");
+    while (engine_->clock().realTime() < end && !engine_->quitRequested()) frame();
     return 0;
 }
 
 int Application::run() {
+    const int code = runLoop();
+    printReport();
+    return code;
+}
+
+int Application::runLoop() {
+    if (options_.bench) engine_->setRenderEnabled(true);
     if (!options_.script.empty()) return runScript();
-    if (options_.bench) {
-        engine_->setRenderEnabled(true);
-        return runBench();
-    }
+    if (options_.bench) return runBench();
     const bool shotWanted = options_.screenshotAfter.has_value();
     while (!engine_->quitRequested()) {
         frame();

@@ -2,10 +2,12 @@
 // catalogue, the first scene, and the loop (window, headless, script, benchmark).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameReport.h"
 
 namespace eng {
 class Engine;
@@ -33,11 +35,17 @@ public:
     static void connectLayers(eng::Engine& engine);
 
 private:
+    int runLoop();
     int runScript();
     int runBench();
+    /// Adds the frame that ran between the two performance counter readings to the report.
+    void measure(uint64_t begin, uint64_t end);
+    void printReport() const;
     AppOptions options_;
     std::unique_ptr<eng::Engine> engine_;
     double lastCounter_ = -1;
+    uint64_t startCounter_;
+    std::unique_ptr<FrameReport> report_;  ///< with --bench or --frame-times
 };
 
 /// The whole program: parses the command line, runs, returns the exit code.

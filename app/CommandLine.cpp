@@ -17,7 +17,9 @@ std::string usage() {
            "  --fps N                 headless frames per second of real time (default 60)\n"
            "  --script FILE           play the script FILE, then quit (exit 0 passed, 1 failed, 2 bad script)\n"
            "  --screenshot-after S F  write a PNG of the screen to F after S seconds, then quit\n"
-           "  --bench SECONDS         run that long and report frame times\n";
+           "  --bench SECONDS         run that long drawing every frame (also headless), then report frame times\n"
+           "  --frame-times           at the end, report frame times and the area drawn per frame (with --script "
+           "too)\n";
 }
 
 namespace {
@@ -42,14 +44,24 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return std::nullopt;
         };
         std::optional<std::string> err;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--windowed") o.windowed = true;
-        else if (a == "--scene") err = value(o.scene);
-        else if (a == "--scene-file") err = value(o.sceneFile);
-        else if (a == "--data-dir") err = value(o.dataDir);
-        else if (a == "--assets") err = value(o.assetsDir);
-        else if (a == "--script") err = value(o.script);
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--windowed")
+            o.windowed = true;
+        else if (a == "--scene")
+            err = value(o.scene);
+        else if (a == "--scene-file")
+            err = value(o.sceneFile);
+        else if (a == "--data-dir")
+            err = value(o.dataDir);
+        else if (a == "--assets")
+            err = value(o.assetsDir);
+        else if (a == "--script")
+            err = value(o.script);
+        else if (a == "--frame-times")
+            o.frameTimes = true;
         else if (a == "--seed") {
             std::string v;
             err = value(v);
@@ -79,7 +91,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             double s = 0;
             if (!err && (!toDouble(v, s) || s <= 0)) err = "--bench needs a number of seconds";
             o.bench = s;
-        } else err = "unknown option \"" + a + "\"";
+        } else
+            err = "unknown option \"" + a + "\"";
         if (err) return {std::nullopt, *err};
     }
     return {o, {}};

@@ -21,7 +21,8 @@ struct AppOptions {
     double fps = 60;
     std::optional<double> screenshotAfter;
     std::string screenshotFile;
-    std::optional<double> bench;  ///< --bench SECONDS: measure frame times and report
+    std::optional<double> bench;  ///< --bench SECONDS: draw every frame for that long, then report
+    bool frameTimes = false;      ///< --frame-times: report frame times and drawn area at the end
 };
 
 struct ParseResult {

@@ -17,7 +17,8 @@ SDL_Color toSdl(Color c) {
 // An upright picture (a rectangle on screen showing a rectangle of its texture, maybe
 // mirrored) is copied rather than drawn as triangles: it is faster, and SDL's software
 // renderer (2.26) crashes on some large textured triangles.
-bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const Vec2* uv, int n, SDL_Color c) {
+bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const Vec2* uv, int n, SDL_Color c,
+                   double& filled) {
     if (!texture || n < 3) return false;
     float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
     for (int i = 1; i < n; ++i) {
@@ -59,6 +60,8 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    filled += static_cast<double>(std::max(0.0f, std::min(x1, 1920.0f) - std::max(x0, 0.0f))) *
+              static_cast<double>(std::max(0.0f, std::min(y1, 1080.0f) - std::max(y0, 0.0f)));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
@@ -105,8 +108,9 @@ void addTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Ve
     addTriangle(out, ab, bc, ca, cuts - 1);
 }
 
-// Draws a list of triangles (three vertices each) in pieces the software renderer can take.
-void drawTriangles(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, std::size_t count) {
+// Draws a list of triangles (three vertices each) in pieces the software renderer can take;
+// adds the pieces' area to `filled`.
+void drawTriangles(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, std::size_t count, double& filled) {
     float longest = 0;
     for (std::size_t i = 0; i + 2 < count; i += 3)
         longest = std::max({longest, length(v[i], v[i + 1]), length(v[i + 1], v[i + 2]), length(v[i + 2], v[i])});
@@ -115,7 +119,12 @@ void drawTriangles(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, s
     std::vector<SDL_Vertex> pieces;
     pieces.reserve(count << (2 * cuts));
     for (std::size_t i = 0; i + 2 < count; i += 3) addTriangle(pieces, v[i], v[i + 1], v[i + 2], cuts);
-    if (!pieces.empty()) SDL_RenderGeometry(r, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
+    if (pieces.empty()) return;
+    SDL_RenderGeometry(r, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
+    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3) {
+        const SDL_FPoint a = pieces[i].position, b = pieces[i + 1].position, c = pieces[i + 2].position;
+        filled += 0.5 * std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    }
 }
 }  // namespace
 
@@ -123,6 +132,7 @@ void Painter::clear(Color c) {
     const SDL_Color s = toSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
     SDL_RenderClear(renderer_);
+    filled_ += 1920.0 * 1080.0;
 }
 
 bool Painter::offScreen(const Vec2 q[4]) {
@@ -138,11 +148,11 @@ void Painter::quad(SDL_Texture* texture, const Vec2 q[4], Vec2 uv0, Vec2 uv1, Co
     const SDL_Color c = toSdl(color);
     if (c.a == 0) return;
     const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
-    if (copyIfUpright(renderer_, texture, q, uv, 4, c)) return;
+    if (copyIfUpright(renderer_, texture, q, uv, 4, c, filled_)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i].x, uv[i].y}};
     const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
-    drawTriangles(renderer_, texture, corners, 6);
+    drawTriangles(renderer_, texture, corners, 6, filled_);
 }
 
 void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mesh, const Affine2D& m, Color color) {
@@ -157,9 +167,9 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
         pos.push_back(m.apply(p.position));
         uv.push_back(p.uv);
     }
-    if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c)) return;
+    if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c, filled_)) return;
     for (size_t i = 0; i < pos.size(); ++i) v.push_back({{pos[i].x, pos[i].y}, c, {uv[i].x, uv[i].y}});
-    drawTriangles(renderer_, texture, v.data(), v.size());
+    drawTriangles(renderer_, texture, v.data(), v.size(), filled_);
 }
 
 }  // namespace eng

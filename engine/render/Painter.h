@@ -30,9 +30,13 @@ public:
     static bool offScreen(const Vec2 corners[4]);
 
     SDL_Renderer* renderer() const { return renderer_; }
+    /// Logical pixels filled so far by this painter (clears, copies clipped to the frame,
+    /// triangles whole): the measure of overdraw.
+    double pixelsFilled() const { return filled_; }
 
 private:
     SDL_Renderer* renderer_;
+    double filled_ = 0;
 };
 
 }  // namespace eng

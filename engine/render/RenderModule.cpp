@@ -71,6 +71,7 @@ bool RenderModule::drawFrame() {
     }
     UiRenderer(painter, *textures_, *glyphs_).draw(UiTree::build(engine_.world()));
     SDL_RenderFlush(r);
+    pixelsFilled_ = painter.pixelsFilled();
     return true;
 }
 

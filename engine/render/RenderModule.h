@@ -35,6 +35,8 @@ public:
     /// Draws the current state into the logical frame; false (logged) when it cannot.
     bool drawFrame();
     int worldItemsDrawn() const { return world_.drawnLastFrame(); }
+    /// Logical pixels filled by the last frame drawn (1920 x 1080 = one whole frame).
+    double pixelsFilledLastFrame() const { return pixelsFilled_; }
 
 private:
     bool ensureRenderer();
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<GlyphCache> glyphs_;
     WorldRenderer world_;
     bool failed_ = false;
+    double pixelsFilled_ = 0;
 };
 
 }  // namespace eng
