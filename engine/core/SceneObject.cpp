@@ -35,9 +35,11 @@ void SceneObject::refreshLiveness() {
         const bool want = inScene_ && activeInHierarchy() && c->enabled_ && !c->destroyed_;
         if (want && !c->live_) {
             c->live_ = true;
+            world_->markStructureChanged();
             HookCaller::onEnable(*c);
         } else if (!want && c->live_) {
             c->live_ = false;
+            world_->markStructureChanged();
             HookCaller::onDisable(*c);
         }
     }
@@ -46,6 +48,7 @@ void SceneObject::refreshLiveness() {
 void SceneObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    world_->markStructureChanged();
     if (!inScene_) return;
     std::vector<SceneObject*> subtree;
     collectSubtree(subtree);
@@ -92,8 +95,12 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     std::shared_ptr<SceneObject> holder;
     world_->detachFromParent(*this, holder);
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(self);
-    else world_->roots_.push_back(self);
+    transform_.invalidateWorld();
+    if (newParent)
+        newParent->children_.push_back(self);
+    else
+        world_->roots_.push_back(self);
+    world_->markStructureChanged();
 
     if (keepWorld) {
         transform_.setPosition(worldPos);
@@ -132,6 +139,7 @@ void SceneObject::attach(std::shared_ptr<Component> c) {
     c->object_ = this;
     if (!c->type_) c->type_ = ComponentRegistry::instance().find(typeid(*c));
     components_.push_back(c);
+    world_->markStructureChanged();
     refreshLiveness();
 }
 

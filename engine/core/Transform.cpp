@@ -7,34 +7,52 @@
 namespace eng {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
-Vec3 applyTRS(Vec3 pos, float rotZ, Vec3 scale, Vec3 local) {
-    const float sx = local.x * scale.x, sy = local.y * scale.y;
-    const float c = std::cos(rotZ * kDegToRad), s = std::sin(rotZ * kDegToRad);
-    return {pos.x + c * sx - s * sy, pos.y + s * sx + c * sy, pos.z + local.z * scale.z};
-}
-
-Vec3 invertTRS(Vec3 pos, float rotZ, Vec3 scale, Vec3 world) {
-    const float dx = world.x - pos.x, dy = world.y - pos.y;
-    const float c = std::cos(rotZ * kDegToRad), s = std::sin(rotZ * kDegToRad);
-    const float rx = c * dx + s * dy, ry = -s * dx + c * dy;
-    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return {safeDiv(rx, scale.x), safeDiv(ry, scale.y), safeDiv(world.z - pos.z, scale.z)};
-}
 }  // namespace
 
+void Transform::invalidateWorld() {
+    if (worldStale_) return;  // everything below is stale already
+    worldStale_ = true;
+    for (auto& child : owner_->children()) child->transform().invalidateWorld();
+}
+
+void Transform::refreshWorld() const {
+    if (!worldStale_) return;
+    const SceneObject* parent = owner_->parent();
+    if (!parent) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localEuler_.z;
+        worldScale_ = localScale_;
+    } else {
+        const Transform& p = parent->transform();
+        p.refreshWorld();
+        worldPosition_ = p.toWorld(localPosition_);
+        worldRotation_ = localEuler_.z + p.worldRotation_;
+        worldScale_ = {p.worldScale_.x * localScale_.x, p.worldScale_.y * localScale_.y,
+                       p.worldScale_.z * localScale_.z};
+    }
+    worldCos_ = std::cos(worldRotation_ * kDegToRad);
+    worldSin_ = std::sin(worldRotation_ * kDegToRad);
+    worldStale_ = false;
+}
+
 Vec3 Transform::toWorld(Vec3 local) const {
-    return applyTRS(position(), rotationZ(), lossyScale(), local);
+    refreshWorld();
+    const float sx = local.x * worldScale_.x, sy = local.y * worldScale_.y;
+    return {worldPosition_.x + worldCos_ * sx - worldSin_ * sy, worldPosition_.y + worldSin_ * sx + worldCos_ * sy,
+            worldPosition_.z + local.z * worldScale_.z};
 }
 
 Vec3 Transform::toLocal(Vec3 world) const {
-    return invertTRS(position(), rotationZ(), lossyScale(), world);
+    refreshWorld();
+    const float dx = world.x - worldPosition_.x, dy = world.y - worldPosition_.y;
+    const float rx = worldCos_ * dx + worldSin_ * dy, ry = -worldSin_ * dx + worldCos_ * dy;
+    auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {safeDiv(rx, worldScale_.x), safeDiv(ry, worldScale_.y), safeDiv(world.z - worldPosition_.z, worldScale_.z)};
 }
 
 Vec3 Transform::position() const {
-    SceneObject* parent = owner_->parent();
-    if (!parent) return localPosition_;
-    return parent->transform().toWorld(localPosition_);
+    refreshWorld();
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 p) {
@@ -43,8 +61,8 @@ void Transform::setPosition(Vec3 p) {
 }
 
 float Transform::rotationZ() const {
-    SceneObject* parent = owner_->parent();
-    return localEuler_.z + (parent ? parent->transform().rotationZ() : 0.0f);
+    refreshWorld();
+    return worldRotation_;
 }
 
 void Transform::setRotationZ(float degrees) {
@@ -55,10 +73,8 @@ void Transform::setRotationZ(float degrees) {
 }
 
 Vec3 Transform::lossyScale() const {
-    SceneObject* parent = owner_->parent();
-    if (!parent) return localScale_;
-    Vec3 ps = parent->transform().lossyScale();
-    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+    refreshWorld();
+    return worldScale_;
 }
 
 }  // namespace eng

@@ -15,8 +15,11 @@ SceneObject& World::create(const std::string& name, SceneObject* parent) {
     auto o = std::make_shared<SceneObject>(*this, name);
     o->inScene_ = true;
     o->parent_ = parent;
-    if (parent) parent->children_.push_back(o);
-    else roots_.push_back(o);
+    if (parent)
+        parent->children_.push_back(o);
+    else
+        roots_.push_back(o);
+    markStructureChanged();
     return *o;
 }
 
@@ -39,14 +42,18 @@ void World::adopt(std::shared_ptr<SceneObject> root) {
     // A tree built under its parent already (a prefab copied under an object) is there once.
     auto& list = r.parent_ ? r.parent_->children_ : roots_;
     if (std::find(list.begin(), list.end(), root) == list.end()) list.push_back(std::move(root));
+    markStructureChanged();
     activateTree(r);
 }
 
 void World::adoptAll(const std::vector<std::shared_ptr<SceneObject>>& roots) {
     for (auto& r : roots) {
-        if (r->parent_) r->parent_->children_.push_back(r);
-        else roots_.push_back(r);
+        if (r->parent_)
+            r->parent_->children_.push_back(r);
+        else
+            roots_.push_back(r);
     }
+    markStructureChanged();
     for (auto& r : roots) activateTree(*r);
 }
 
@@ -90,6 +97,7 @@ SceneObject& World::instantiate(const SceneObject& tmpl, Vec3 pos, SceneObject* 
     // References that pointed inside the template now point inside the copy.
     for (auto& [c, t] : made) t->remapObject(static_cast<void*>(c), map);
     copy->parent_ = parent;
+    copy->transform().invalidateWorld();
     copy->transform().setLocalPosition(parent ? parent->transform().toLocal(pos) : pos);
     SceneObject& ref = *copy;
     adopt(std::move(copy));
@@ -117,6 +125,8 @@ void World::detachFromParent(SceneObject& obj, std::shared_ptr<SceneObject>& hol
         list.erase(it);
     }
     obj.parent_ = nullptr;
+    obj.transform_.invalidateWorld();
+    markStructureChanged();
 }
 
 void World::remove(SceneObject& obj) {
@@ -159,6 +169,7 @@ void World::flushDestroys() {
             if (o) {
                 auto& list = o->components_;
                 list.erase(std::remove(list.begin(), list.end(), c), list.end());
+                markStructureChanged();
             }
         }
         auto objs = std::move(pendingObjects_);
@@ -240,14 +251,24 @@ std::vector<SceneObject*> World::findAllWithTag(const std::string& tag) const {
     return out;
 }
 
-std::vector<std::shared_ptr<Component>> World::liveComponents() const {
-    std::vector<std::shared_ptr<Component>> out;
-    visitActive([&](SceneObject& o) {
-        for (auto& c : o.components())
-            if (c->isActiveAndEnabled()) out.push_back(c);
-        return true;
-    });
-    return out;
+namespace {
+void collectLive(const SceneObject& o, LiveComponents::List& out) {
+    if (!o.activeSelf() || o.isDestroyed()) return;
+    for (auto& c : o.components())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    for (auto& ch : o.children()) collectLive(*ch, out);
+}
+}  // namespace
+
+LiveComponents World::liveComponents() const {
+    if (!live_) {
+        auto list = std::make_shared<LiveComponents::List>();
+        list->reserve(lastLiveCount_);
+        for (auto& r : roots_) collectLive(*r, *list);
+        lastLiveCount_ = list->size();
+        live_ = std::move(list);
+    }
+    return LiveComponents(live_);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // The open scene's tree of objects, plus the objects that survive scene changes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,23 @@
 namespace eng {
 
 class Engine;
+
+/// A snapshot of the live components in hierarchy order. It shares the world's cached list,
+/// so taking one costs nothing while the scene does not change; a change makes the world
+/// build a new list and leaves this one as it was, safe to iterate while hooks run.
+class LiveComponents {
+public:
+    using List = std::vector<std::shared_ptr<Component>>;
+    explicit LiveComponents(std::shared_ptr<const List> list) : list_(std::move(list)) {}
+    List::const_iterator begin() const { return list_->begin(); }
+    List::const_iterator end() const { return list_->end(); }
+    size_t size() const { return list_->size(); }
+    bool empty() const { return list_->empty(); }
+    const std::shared_ptr<Component>& operator[](size_t i) const { return (*list_)[i]; }
+
+private:
+    std::shared_ptr<const List> list_;
+};
 
 /// Owns every live scene object. Creation and activation hooks run at once; destroys are
 /// queued and carried out at the end of the frame.
@@ -65,7 +83,19 @@ public:
     /// Visits every object (active or not) depth-first; stop by returning false.
     void visitAll(const std::function<bool(SceneObject&)>& fn) const;
     /// Live components in hierarchy order (a snapshot, safe to iterate while hooks run).
-    std::vector<std::shared_ptr<Component>> liveComponents() const;
+    /// Rebuilt only after a component went live or stopped being live, or objects moved in
+    /// the tree.
+    LiveComponents liveComponents() const;
+    /// Bumped whenever the set or order of live components may have changed (activation,
+    /// enabling, adding, destroying, reparenting): caches of the tree compare it.
+    uint64_t structureVersion() const { return structureVersion_; }
+    /// Called by objects and components when the tree or a live state changed. The cached
+    /// list goes at once: it must not keep removed components alive (handles to them empty
+    /// themselves when the last owner lets go).
+    void markStructureChanged() {
+        ++structureVersion_;
+        live_.reset();
+    }
 
     // ---- used by the engine and the scene-file reader ----
     /// Adds a fully built tree at the root and activates it (hooks run).
@@ -97,6 +127,9 @@ private:
     std::vector<std::shared_ptr<SceneObject>> roots_;
     std::vector<std::weak_ptr<SceneObject>> pendingObjects_;
     std::vector<std::weak_ptr<Component>> pendingComponents_;
+    uint64_t structureVersion_ = 1;
+    mutable std::shared_ptr<const LiveComponents::List> live_;  // built on demand
+    mutable size_t lastLiveCount_ = 64;
 };
 
 }  // namespace eng

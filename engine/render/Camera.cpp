@@ -27,9 +27,33 @@ CameraView Camera::view() const {
     return v;
 }
 
+namespace {
+// The last search's answer, good for the rest of the frame while the tree does not change.
+struct MainCameraMemo {
+    const World* world = nullptr;
+    uint64_t frame = 0;
+    uint64_t structure = 0;
+    std::weak_ptr<Component> camera;
+};
+MainCameraMemo gMainCamera;
+}  // namespace
+
 Camera* Camera::main() {
     if (!Engine::exists()) return nullptr;
-    World& world = Engine::current().world();
+    Engine& engine = Engine::current();
+    World& world = engine.world();
+    MainCameraMemo& memo = gMainCamera;
+    if (memo.world == &world && memo.frame == engine.clock().frameCount() &&
+        memo.structure == world.structureVersion()) {
+        if (auto c = memo.camera.lock(); c && c->isActiveAndEnabled()) return static_cast<Camera*>(c.get());
+    }
+    Camera* found = search(world);
+    memo = {&world, engine.clock().frameCount(), world.structureVersion(),
+            found ? std::weak_ptr<Component>(found->shared_from_this()) : std::weak_ptr<Component>()};
+    return found;
+}
+
+Camera* Camera::search(World& world) {
     auto activeCamera = [](SceneObject* o) -> Camera* {
         if (!o) return nullptr;
         for (Camera* c : o->getComponents<Camera>())

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class World;
+
 /// What a camera sees: a rectangle of the world, `orthographicSize` half its height,
 /// 16:9 like the logical frame. Pure maths, usable without a window.
 struct CameraView {
@@ -28,6 +30,7 @@ struct CameraView {
 class Camera : public Component {
 public:
     /// The main camera of the open scene, or nullptr.
+    /// Searched once per frame: the answer is kept while the scene's tree does not change.
     static Camera* main();
 
     float orthographicSize() const { return orthographicSize_; }
@@ -43,6 +46,8 @@ public:
     static void registerType();
 
 private:
+    static Camera* search(World& world);
+
     float orthographicSize_ = 5;
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
 };

@@ -15,7 +15,22 @@ UiModule::UiModule(Engine& engine) : engine_(engine) {
 
 UiModule::~UiModule() { engine_.input().setWidgetHitTest({}); }
 
-Graphic* UiModule::widgetAt(Vec2 p) const { return UiTree::build(engine_.world()).widgetAt(p); }
+Graphic* UiModule::widgetAt(Vec2 p) const {
+    if (!engine_.clock().inPhysicsTick()) return UiTree::build(engine_.world()).widgetAt(p);
+    return physicsHitTree().widgetAt(p);
+}
+
+// Physics ticks ask "over a widget?" every fixed step while a finger is down; the steps of
+// one frame share one layout unless objects were switched on or off in between.
+const UiTree& UiModule::physicsHitTree() const {
+    const uint64_t frame = engine_.clock().frameCount(), structure = engine_.world().structureVersion();
+    if (!hitTree_ || hitTreeFrame_ != frame || hitTreeStructure_ != structure) {
+        hitTree_ = std::make_unique<UiTree>(UiTree::build(engine_.world()));
+        hitTreeFrame_ = frame;
+        hitTreeStructure_ = structure;
+    }
+    return *hitTree_;
+}
 
 // A press goes to the nearest enabled button at or above the widget, up to its canvas.
 Button* UiModule::buttonAbove(Graphic& g) {
@@ -66,7 +81,10 @@ void UiModule::processInput() {
     }
 }
 
-void UiModule::onSceneReplaced() { releaseHeld(); }
+void UiModule::onSceneReplaced() {
+    releaseHeld();
+    hitTree_.reset();
+}
 
 std::optional<Vec2> UiModule::screenPointOf(SceneObject& obj) {
     if (!rootCanvasOf(obj)) return std::nullopt;

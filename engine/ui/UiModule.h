@@ -2,6 +2,9 @@
 // and clicks, and where a widget is on screen for scripted taps. Needs no window.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 
@@ -34,9 +37,12 @@ private:
     static Button* buttonAbove(Graphic& g);
     static bool canAct(Button& b, const UiTree& tree);
     void releaseHeld();
+    const UiTree& physicsHitTree() const;
 
     Engine& engine_;
     Ref<Button> held_;
+    mutable std::unique_ptr<UiTree> hitTree_;
+    mutable uint64_t hitTreeFrame_ = 0, hitTreeStructure_ = 0;
 };
 
 }  // namespace eng
