@@ -34,5 +34,6 @@ wh_build() {
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S "$WH_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  # -l: no new compile jobs while the machine is already busy (shared machines, CI).
+  cmake --build "$dir" -j "$(nproc)" -- -l "$(nproc)"
 }
