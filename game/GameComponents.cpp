@@ -12,6 +12,7 @@
 #include "game/explore/Player.h"
 #include "game/explore/PlayerCtrl.h"
 #include "game/explore/TouchInfo.h"
+#include "game/explore/WalkCadence.h"
 #include "game/minigames/MiniGameComponents.h"
 #include "game/story/StoryComponents.h"
 
@@ -40,6 +41,7 @@ void registerGameComponents() {
     SMOOTHCAM::describe();
     Cam::describe();
     DepthSort::describe();
+    WalkCadence::describe();
     // Story scenes.
     registerStoryComponents();
     // Mini-games.

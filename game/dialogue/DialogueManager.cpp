@@ -70,6 +70,7 @@ void DialogueManager::frameTick() {
         if (cv) cv->setWorldCamera(eng::Camera::main());
     }
     if (!tapToAdvance()) return;
+    playOneShot(advanceSound);
     text->setText("");
     stopAllSequences();
     if (count >= static_cast<int>(listSentences.size()))
@@ -142,6 +143,8 @@ eng::Sequence DialogueManager::SentenceSequence() {
     if (count >= static_cast<int>(listSentences.size())) co_return;  // closed while preparing
     const std::string sentence = listSentences[static_cast<size_t>(count)];
     placeText(sentence);
+    if (!barkSpeaker.empty() && windowOf(count)->Name() == barkSpeaker && sentence.find("멍멍") != std::string::npos)
+        playOneShot(barkSound);
     isSentenceOutput = true;
     co_await eng::waitSeconds(0.3);
     for (const std::string& ch : characters(sentence)) {
@@ -161,6 +164,11 @@ eng::Sequence DialogueManager::SentenceSequence() {
     isFirstTalking = true;
     isSentenceOutput = false;
     count += 1;
+}
+
+void DialogueManager::playOneShot(const eng::AudioClipRef& clip) const {
+    GameManager* gm = GameManager::instance.get();
+    if (clip && gm && gm->_audio) gm->_audio->playOneShot(clip);
 }
 
 void DialogueManager::showFirstSentence() {
@@ -314,6 +322,9 @@ void DialogueManager::describe() {
         .field("speakerList", &DialogueManager::speakerList)
         .field("cv", &DialogueManager::cv)
         .field("curSceneName", &DialogueManager::curSceneName)
+        .field("advanceSound", &DialogueManager::advanceSound)
+        .field("barkSound", &DialogueManager::barkSound)
+        .field("barkSpeaker", &DialogueManager::barkSpeaker)
         .property<std::vector<eng::SpriteRef>>("listSprites", [](const DialogueManager& m) { return m.portraits(); })
         .property<std::vector<eng::SpriteRef>>("listInitImages",
                                                [](const DialogueManager& m) { return m.startPortraits(); })

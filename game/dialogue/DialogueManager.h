@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +48,11 @@ public:
     std::vector<std::string> speakerList;
     eng::Ref<eng::Canvas> cv;
     std::string curSceneName;
+    /// Every tap that moves the conversation on answers with this (soft) sound.
+    eng::AudioClipRef advanceSound;
+    /// A sentence of `barkSpeaker` that says "멍멍" barks with `barkSound` as it starts.
+    eng::AudioClipRef barkSound;
+    std::string barkSpeaker;
 
     /// Starts a conversation (through NPC_for_test_Dialogue::StartDialogue).
     void ShowDialogue(const Dialogue& dialogue);
@@ -77,6 +83,7 @@ protected:
 
 private:
     eng::SpriteRef portraitOf(int sentence) const;
+    void playOneShot(const eng::AudioClipRef& clip) const;
     std::shared_ptr<DialogueWindowSprites> windowOf(int sentence) const;
     void showFirstSentence();
     void placeText(const std::string& sentence);

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the eight-direction walking animations of the characters into assets/anim/.
 
-For a character C with sprites C_<dir>_0 (standing) and C_<dir>_1..4 (walk cycle), this
+For a character C with sprites C_<dir>_0 (standing) and C_<dir>_1..8 (one stride), this
 writes C_stand_<dir>.clip.json, C_walk_<dir>.clip.json and C.controller.json. The controller
 is driven by the floats "DirX", "DirY" (each -1, 0 or 1) and the bool "Walking"; while the
-character stands it keeps facing the way it last walked.
+character stands it keeps facing the way it last walked. The walk clips play one stride in
+WALK_FRAMES * FRAME seconds; `WalkCadence` on the walking object scales the animator's speed to
+the speed the figure really moves at, so the feet do not slide whatever the walking speed.
 Run: python3 tools/anim/make_walk_anims.py
 """
 import json
@@ -16,7 +18,8 @@ OUT = os.path.join(ROOT, "assets", "anim")
 # facing name -> (DirX, DirY)
 DIRECTIONS = {"e": (1, 0), "ne": (1, 1), "n": (0, 1), "nw": (-1, 1),
               "w": (-1, 0), "sw": (-1, -1), "s": (0, -1), "se": (1, -1)}
-FRAME = 0.15  # seconds per walking frame
+WALK_FRAMES = 8
+FRAME = 0.1  # seconds per walking frame at animator speed 1
 
 
 def axis(param, value):
@@ -41,9 +44,9 @@ def character(c):
             "length": 1, "loop": True,
             "curves": [{"component": "SpriteRenderer", "field": "sprite", "keys": [[0, f"{c}_{d}_0"]]}]})
         write(f"{c}_walk_{d}.clip.json", {
-            "length": 4 * FRAME, "loop": True,
+            "length": round(WALK_FRAMES * FRAME, 3), "loop": True,
             "curves": [{"component": "SpriteRenderer", "field": "sprite",
-                        "keys": [[round(i * FRAME, 3), f"{c}_{d}_{i + 1}"] for i in range(4)]}]})
+                        "keys": [[round(i * FRAME, 3), f"{c}_{d}_{i + 1}"] for i in range(WALK_FRAMES)]}]})
         states.append({"name": f"Stand_{d}", "clip": f"{c}_stand_{d}"})
         states.append({"name": f"Walk_{d}", "clip": f"{c}_walk_{d}"})
         facing = axis("DirX", dx) + axis("DirY", dy)

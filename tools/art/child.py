@@ -19,12 +19,19 @@ OUTLINE = 7.0
 HIP_UP, HIP_SIDE, LEG, SOLE = 84.0, 12.0, 66.0, 18.0
 SHOULDER_UP, SHOULDER_SIDE, ARM = 153.0, 33.0, 56.0
 HEAD_UP, HEAD_RX, HEAD_RY = 224.0, 63.0, 57.0
-STRIDE_DEG, ARM_SWING_DEG, KNEE_LIFT, ARM_SPLAY_DEG = 22.0, 24.0, 13.0, 14.0
+STRIDE_DEG, ARM_SWING_DEG, KNEE_LIFT, ARM_SPLAY_DEG = 30.0, 36.0, 26.0, 14.0
+# the arm swinging forward comes in towards the middle and the one swinging
+# back goes out, so the swing also reads from the front and the back
+ARM_CROSS_DEG = 9.0
+# the body leans over the foot that is on the ground (figure's left, px)
+WEIGHT_SHIFT = 5.0
 # the head turns a little less than the body, so the face stays in sight
 HEAD_YAW = {0.0: 0.0, 45.0: 30.0, 90.0: 64.0, 135.0: 142.0, 180.0: 180.0}
 # a step towards the viewer lands a little lower on the screen than the
-# pitch alone would put it: it makes front and back walks read
-STEP_DEPTH_TO_Y = 0.22
+# pitch alone would put it, and one away from the viewer a little higher: it
+# makes front and back walks read. Towards the viewer the foot only has the
+# 6 px below the soles, so it moves less that way.
+STEP_DEPTH_TO_Y = (0.34, 0.16)   # (away from the viewer, towards the viewer)
 
 # coat profile: (height above ground, lateral radius); depth radius is 0.7 of it
 COAT = [(176, 16), (172, 24), (166, 31), (158, 36), (146, 39), (112, 47), (78, 56)]
@@ -41,11 +48,14 @@ class Pose:
         self.leg = {"r": STRIDE_DEG * s, "l": -STRIDE_DEG * s}
         self.lift = {"r": KNEE_LIFT * max(0.0, c), "l": KNEE_LIFT * max(0.0, -c)}
         self.arm = {"r": -ARM_SWING_DEG * s, "l": ARM_SWING_DEG * s}
+        self.splay = {k: ARM_SPLAY_DEG - ARM_CROSS_DEG * self.arm[k] / ARM_SWING_DEG for k in "rl"}
+        # a lifted right knee leaves the weight on the left foot
+        self.shift = WEIGHT_SHIFT * c
         # the body sinks until the lower foot touches the ground
         self.drop = min(LEG * (1 - math.cos(math.radians(self.leg[k]))) + self.lift[k]
                         for k in "rl")
         # pigtails lag a little behind the bob
-        self.sway = 0.0 if phase is None else 3.0 * c
+        self.sway = 0.0 if phase is None else 5.0 * c
 
 
 def side_sign(key):
@@ -65,19 +75,20 @@ class ChildPainter:
 
     # ------------------------------------------------------------ skeleton
     def hip(self, k):
-        return (side_sign(k) * HIP_SIDE, HIP_UP - self.drop, 0.0)
+        return (side_sign(k) * HIP_SIDE + self.pose.shift, HIP_UP - self.drop, 0.0)
 
     def ankle(self, k):
         a = math.radians(self.pose.leg[k])
         h = self.hip(k)
-        return (h[0], h[1] - LEG * math.cos(a) + self.pose.lift[k], h[2] + LEG * math.sin(a))
+        # the feet stay under the hips' rest place while the body leans over them
+        return (side_sign(k) * HIP_SIDE, h[1] - LEG * math.cos(a) + self.pose.lift[k], h[2] + LEG * math.sin(a))
 
     def shoulder(self, k):
-        return (side_sign(k) * SHOULDER_SIDE, SHOULDER_UP - self.drop, 0.0)
+        return (side_sign(k) * SHOULDER_SIDE + self.pose.shift, SHOULDER_UP - self.drop, 0.0)
 
     def arm_point(self, k, t):
         a = math.radians(self.pose.arm[k])
-        sp = math.radians(ARM_SPLAY_DEG)
+        sp = math.radians(self.pose.splay[k])
         d = (side_sign(k) * math.sin(sp), -math.cos(a) * math.cos(sp), math.sin(a) * math.cos(sp))
         return add(self.shoulder(k), scale(d, ARM * t))
 
@@ -119,7 +130,8 @@ class ChildPainter:
 
     def foot_screen(self, p):
         x, y = self.view.screen(p)
-        return (x, y + self.view.depth(p) * STEP_DEPTH_TO_Y)
+        d = self.view.depth(p)
+        return (x, y + d * STEP_DEPTH_TO_Y[0 if d < 0 else 1])
 
     def leg(self, k, far):
         skin = P.SKIN[1] if far else P.SKIN[0]
@@ -164,7 +176,7 @@ class ChildPainter:
     def coat_point(self, lon, up, out=0.0):
         r = coat_radius(up + self.drop) + out
         lo = math.radians(lon)
-        return (r * math.sin(lo), up, COAT_DEPTH * r * math.cos(lo))
+        return (r * math.sin(lo) + self.pose.shift, up, COAT_DEPTH * r * math.cos(lo))
 
     def coat_facing(self, lon):
         lo = math.radians(lon)
@@ -187,7 +199,7 @@ class ChildPainter:
 
     def _ring(self, r, up, t):
         a = 2 * math.pi * t
-        return (r * math.sin(a), up, COAT_DEPTH * r * math.cos(a))
+        return (r * math.sin(a) + self.pose.shift, up, COAT_DEPTH * r * math.cos(a))
 
     def coat_details(self):
         v, d = self.view, self.drop
@@ -227,7 +239,7 @@ class ChildPainter:
 
     # ------------------------------------------------------------ head
     def head_obj(self):
-        return Head(self.head_view, (0.0, HEAD_UP - self.drop, 0.0), HEAD_RX, HEAD_RY)
+        return Head(self.head_view, (self.pose.shift, HEAD_UP - self.drop, 0.0), HEAD_RX, HEAD_RY)
 
     def head(self):
         h = self.head_obj()

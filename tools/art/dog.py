@@ -26,9 +26,10 @@ LEGS = {  # joint (left, up, fwd) and length to the paw's centre
 }
 PAW_R = 10.0
 TAIL_TILT_DEG = 20.0   # the curl leans over to the dog's left
-TROT_DEG, PAW_LIFT = 20.0, 10.0
+TROT_DEG, PAW_LIFT = 27.0, 21.0
+WADDLE = 4.0   # px the body rocks to the side of the paws on the ground, so a trot reads from the front
 HEAD_YAW = {0.0: 0.0, 45.0: 34.0, 90.0: 70.0, 135.0: 140.0, 180.0: 180.0}
-STEP_DEPTH_TO_Y = 0.22   # as for the child: steps towards the viewer land lower
+STEP_DEPTH_TO_Y = (0.34, 0.16)   # as for the child: steps towards the viewer land lower
 
 
 class Trot:
@@ -42,8 +43,9 @@ class Trot:
         self.lift = {k: PAW_LIFT * max(0.0, c * sign[k]) for k in LEGS}
         self.drop = min(LEGS[k][1] * (1 - math.cos(math.radians(self.leg[k]))) + self.lift[k]
                         for k in LEGS)
-        self.wag = 0.0 if phase is None else 10.0 * math.sin(2 * phase)
-        self.ear_bob = 0.0 if phase is None else 1.5 * abs(c)
+        self.wag = 0.0 if phase is None else 16.0 * math.sin(2 * phase)
+        self.ear_bob = 0.0 if phase is None else 4.0 * abs(c)
+        self.shift = 0.0 if phase is None else WADDLE * c
 
 
 class DogPainter:
@@ -58,7 +60,7 @@ class DogPainter:
         self.d = trot.drop
 
     def lifted(self, p):
-        return (p[0], p[1] - self.d, p[2])
+        return (p[0] + self.t.shift, p[1] - self.d, p[2])
 
     def joint(self, k):
         return self.lifted(LEGS[k][0])
@@ -66,7 +68,8 @@ class DogPainter:
     def paw(self, k):
         j, length = self.joint(k), LEGS[k][1]
         a = math.radians(self.t.leg[k])
-        return (j[0], j[1] - length * math.cos(a) + self.t.lift[k], j[2] + length * math.sin(a))
+        # the paws stay where they stand while the body rocks over them
+        return (LEGS[k][0][0], j[1] - length * math.cos(a) + self.t.lift[k], j[2] + length * math.sin(a))
 
     def paint(self):
         v = self.view
@@ -113,7 +116,8 @@ class DogPainter:
         if k[0] == "h" and abs(math.sin(v.yaw)) > 0.5:
             thigh_c = add(self.joint(k), (0, 8, 2))
             self.c.part(v.ellipsoid(thigh_c, [(13, 0, 0), (0, 24, 0), (0, 0, 22)]), fur)
-        step = (0.0, (v.depth(paw3) - v.depth(self.joint(k))) * STEP_DEPTH_TO_Y)
+        d = v.depth(paw3) - v.depth(self.joint(k))
+        step = (0.0, d * STEP_DEPTH_TO_Y[0 if d < 0 else 1])
         ankle = v.screen(add(paw3, (0, 4, 0)))
         self.c.part(capsule(top, (ankle[0], ankle[1] + step[1]), 12, 11), fur)
         paw = v.ellipsoid(add(paw3, (0, -1, 3)), [(PAW_R + 1.5, 0, 0), (0, 7.5, 0), (0, 0, PAW_R + 3)])

@@ -28,8 +28,10 @@ from view import DIRECTIONS, MIRRORED, YAW  # noqa: E402
 CHILD_DIR = "assets/art/characters/child"
 DOG_DIR = "assets/art/characters/dog"
 
-# frame 0 stands; 1..4 walk: right foot forward, passing, left foot forward, passing
-WALK_PHASES = [None, math.pi / 2, math.pi, 1.5 * math.pi, 2 * math.pi]
+# frame 0 stands; 1..8 walk one stride, starting with the right foot forward on
+# the ground: 1 right foot forward, 3 passing, 5 left foot forward, 7 passing
+WALK_FRAMES = 8
+WALK_PHASES = [None] + [math.pi / 2 + 2 * math.pi * i / WALK_FRAMES for i in range(WALK_FRAMES)]
 LOADING_FRAMES = 8
 
 
@@ -51,7 +53,7 @@ def frame_svg(module, draw, direction, phase, title):
 def walking_frames(files):
     for direction in DIRECTIONS:
         for n, phase in enumerate(WALK_PHASES):
-            state = "standing" if n == 0 else f"walking {n}/4"
+            state = "standing" if n == 0 else f"walking {n}/{WALK_FRAMES}"
             files[f"{CHILD_DIR}/child_{direction}_{n}.svg"] = frame_svg(
                 child, child.draw_child, direction, phase, f"푸실, facing {direction}, {state}")
             files[f"{DOG_DIR}/dog_{direction}_{n}.svg"] = frame_svg(

@@ -621,6 +621,37 @@ Rendered buttonClick(Rng& rng) {
     return {s};
 }
 
+Rendered dialogueNext(Rng&) {
+    // A soft rising "pop" for each tap that moves a conversation on: quiet enough to hear
+    // twenty times in a row, round so it never stings.
+    Samples s = silence(0.22);
+    addTone(s, 0.0,
+            {.freq = midiToHz(76),
+             .endFreq = midiToHz(81),
+             .glide = 0.05,
+             .length = 0.05,
+             .wave = Wave::Warm,
+             .env = {0.006, 0.05, 0.35, 0.08},
+             .gain = 0.8});
+    addPartial(s, 0.01, midiToHz(93), 0.12, 0.002, 0.08);
+    return {s};
+}
+
+Rendered notNow(Rng&) {
+    // "Not yet": two low, muffled notes stepping down, like a gentle "uh-uh". It answers a
+    // tap on something that does nothing yet, without sounding like a mistake.
+    Samples s = silence(0.4);
+    for (auto [at, midi] : {std::pair{0.0, 67}, {0.13, 62}})
+        addTone(s, at,
+                {.freq = midiToHz(midi),
+                 .endFreq = midiToHz(midi) * 0.985,
+                 .length = 0.07,
+                 .wave = Wave::Warm,
+                 .env = {0.012, 0.06, 0.5, 0.09},
+                 .gain = 0.7});
+    return {s};
+}
+
 Rendered countdownBeep(Rng&) {
     Samples s = silence(0.3);
     addTone(s, 0.0, {.freq = midiToHz(81), .length = 0.14, .wave = Wave::Warm, .env = {0.008, 0.2, 0.7, 0.08}});
@@ -1380,6 +1411,8 @@ struct Sound {
 // game can play them together at full volume.
 constexpr std::array kSounds{
     Sound{.name = "button_click", .render = buttonClick, .peakDb = -4},
+    Sound{.name = "dialogue_next", .render = dialogueNext, .peakDb = -9, .softenHz = 5000},
+    Sound{.name = "not_now", .render = notNow, .peakDb = -8, .reverb = 0.08, .softenHz = 3000},
     Sound{.name = "footstep", .render = footstep, .peakDb = -6},
     Sound{.name = "walk_steps", .render = walkSteps, .peakDb = -6},
     Sound{.name = "item_found", .render = itemFound, .peakDb = -3, .reverb = 0.3, .softenHz = 0},

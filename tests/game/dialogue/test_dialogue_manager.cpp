@@ -280,6 +280,24 @@ TEST_F(DialogueScene, WithoutAPathFinderTheBoxStillTalksAndSaysSo) {
     EXPECT_EQ(eng::Log::count("Astar Not Found"), 2);
 }
 
+TEST_F(DialogueScene, EveryTapThatMovesOnAnswersSoftlyAndOnlyTheDogsBarkBarks) {
+    // 보리's "멍멍" barks as it starts; another speaker saying it, or 보리 saying something
+    // else, does not.
+    talk({{"보리", "멍멍!"}, {"A", "멍멍이 왔네."}, {"보리", "킁킁."}, {"보리", "멍멍, 가자!"}});
+    const int barksWhenTyped[] = {1, 1, 1, 2};
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_TRUE(typed(n));
+        EXPECT_EQ(sounds("dog_bark"), barksWhenTyped[n - 1]) << "after sentence " << n;
+        EXPECT_EQ(sounds("dialogue_next"), n - 1) << "no sound before the tap";
+        tapBox();
+    }
+    ASSERT_TRUE(until([&] { return !dm().talking; }, 1));
+    EXPECT_EQ(sounds("dialogue_next"), 4) << "the closing tap answers too";
+    tapBox();
+    t->frames(3);
+    EXPECT_EQ(sounds("dialogue_next"), 4) << "a tap with no conversation is not a dialogue tap";
+}
+
 TEST_F(DialogueScene, TheFontSizeIsPutBackEveryFrame) {
     dm().text->setFontSize(12);
     t->frames(1);
