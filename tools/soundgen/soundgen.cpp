@@ -1412,7 +1412,7 @@ struct Sound {
 constexpr std::array kSounds{
     Sound{.name = "button_click", .render = buttonClick, .peakDb = -4},
     Sound{.name = "dialogue_next", .render = dialogueNext, .peakDb = -9, .softenHz = 5000},
-    Sound{.name = "not_now", .render = notNow, .peakDb = -8, .reverb = 0.08, .softenHz = 3000},
+    Sound{.name = "not_now", .render = notNow, .peakDb = -8, .softenHz = 3000},
     Sound{.name = "footstep", .render = footstep, .peakDb = -6},
     Sound{.name = "walk_steps", .render = walkSteps, .peakDb = -6},
     Sound{.name = "item_found", .render = itemFound, .peakDb = -3, .reverb = 0.3, .softenHz = 0},
