@@ -20,31 +20,25 @@ bool prologueDiaryTime(const StorySceneManager& m) {
 bool riverWhileNotStarted(const StorySceneManager& m) { return m.eventCnt == 2 && !m.isEventStart; }
 
 const PlayerTouchRule kRules[] = {
-    {"Story0-1", "Story0_Mgr", prologueDiaryTime, 0},
-    {"Story1-1", "Story1-1Mgr", riverWhileNotStarted, 1},
-    {"Story1-1", "Story1-1Mgr", atEvent<4>, 2},
-    {"Story1-2", "Story1-2Mgr", always, 1},
-    {"Story1-3", "Story1-3_Mgr", atEvent<1>, 1},
-    {"Story2-1", "Story2-1_Mgr", atEvent<2>, 1},
-    {"Story2-2", "Story2-1_Mgr", atEvent<0>, 1},
-    {"Story2-3", "Story2-3_Mgr", atEvent<1>, 1},
-    {"Story3-1", "Story3-1Mgr", atEvent<2>, 1},
-    {"Story3-2", "Story3-2Mgr", atEvent<1>, 1},
-    {"Story3-2", "Story3-2Mgr", atEvent<3>, 2},
-    {"Story3-3", "Story3-3Mgr", always, 1},
-    {"Story4-1", "Story4-1Mgr", atEvent<1>, 1},
+    {"Story0-1", prologueDiaryTime, 0}, {"Story1-1", riverWhileNotStarted, 1},
+    {"Story1-1", atEvent<4>, 2},        {"Story1-2", always, 1},
+    {"Story1-3", atEvent<1>, 1},        {"Story2-1", atEvent<2>, 1},
+    {"Story2-2", atEvent<0>, 1},        {"Story2-3", atEvent<1>, 1},
+    {"Story3-1", atEvent<2>, 1},        {"Story3-2", atEvent<1>, 1},
+    {"Story3-2", atEvent<3>, 2},        {"Story3-3", always, 1},
+    {"Story4-1", atEvent<1>, 1},
 };
 
 }  // namespace
 
 bool PlayerTouchRules::apply(const std::string& sceneName) {
-    auto& world = eng::Engine::current().world();
     for (const auto& rule : kRules) {
         if (sceneName != rule.scene) continue;
-        eng::SceneObject* o = world.find(rule.managerObject);
-        auto* m = o ? o->getComponent<StorySceneManager>() : nullptr;
+        StorySceneManager* m = StorySceneManager::of(sceneName);
         if (!m || !rule.condition(*m)) continue;
-        const auto& target = rule.clicked == 0 ? m->playerClicked : rule.clicked == 1 ? m->playerClicked1 : m->playerClicked2;
+        const auto& target = rule.clicked == 0   ? m->playerClicked
+                             : rule.clicked == 1 ? m->playerClicked1
+                                                 : m->playerClicked2;
         if (target) target->setActive(true);
         return true;
     }

@@ -8,8 +8,8 @@ namespace game {
 class StorySceneManager;
 
 struct PlayerTouchRule {
+    /// The scene; its manager is found through the scene's StorySceneRules.
     const char* scene;
-    const char* managerObject;
     bool (*condition)(const StorySceneManager&);
     /// Which player-clicked object: 0 `playerClicked`, 1 `playerClicked1`, 2 `playerClicked2`.
     int clicked;

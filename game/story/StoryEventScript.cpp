@@ -1,10 +1,15 @@
 #include "game/story/StoryEventScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/NPC_for_test_Dialogue.h"
 
 namespace game {
+
+std::string StoryEventScript::managerObjectName() const {
+    return StorySceneRules::of(engine().scenes().activeSceneName()).managerObjectName;
+}
 
 void StoryEventScript::onEnable() {
     if (eng::SceneObject* m = engine().world().find(managerObjectName()))
@@ -22,6 +27,16 @@ void StoryEventScript::onEnable() {
 
 void StoryEventScript::raiseTalking(bool on) {
     if (DialogueManager::instance) DialogueManager::instance->talking = on;
+}
+
+void StoryEventScript::stopWalking() {
+    if (eng::SceneObject* a = engine().world().find("A*")) a->setActive(false);
+}
+
+eng::Sequence StoryEventScript::leadIn(double seconds) {
+    raiseTalking();
+    co_await eng::waitSeconds(seconds);
+    npc->StartDialogue();
 }
 
 void StoryEventScript::advance() {

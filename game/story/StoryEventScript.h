@@ -1,7 +1,10 @@
 // What every story scene's event script shares: on enable it starts the lead-in and the
 // watcher of its event (or, on a player-clicked object, the monologue); the watcher ends
-// the event by counting the manager on and switching its own object off.
+// the event by counting the manager on and switching its own object off. A scene's event
+// script derives from StoryEvent<ItsManager> and gives its stages.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "game/story/StorySceneManager.h"
@@ -28,9 +31,9 @@ public:
     }
 
 protected:
-    void onEnable() override;
-    /// The scene manager's object name ("Story0_Mgr").
-    virtual const char* managerObjectName() const = 0;
+    void onEnable() final;
+    /// The scene manager's object name: by default the one in the active scene's rules.
+    virtual std::string managerObjectName() const;
     /// Scene set-up on enable, before the sequences start.
     virtual void setUp() {}
     /// Waits of the watcher before it looks at the talking (polled at `poll`).
@@ -39,12 +42,24 @@ protected:
     virtual eng::Sequence waitAfterDialogue(double /*poll*/) { co_return; }
     /// The common watcher, for scenes whose own watcher adds to it.
     eng::Sequence commonCheckTalking();
+    /// The usual lead-in: raise the talking flag at once (it holds the watcher), wait
+    /// `seconds` of game time, start this event's dialogue.
+    eng::Sequence leadIn(double seconds);
+    /// Switches the path-finder object "A*" off: the child stands still.
+    void stopWalking();
     /// Ends the event: the manager counts on, this object switches off.
     void advance();
     /// Raises the dialogue box's talking flag (holds the watcher until a dialogue ended).
     void raiseTalking(bool on = true);
     const StorySceneRules& rules() const { return myManager->rules(); }
     int stage_ = 0;
+};
+
+/// An event script that knows its manager's type.
+template <class Manager>
+class StoryEvent : public StoryEventScript {
+protected:
+    Manager& manager() const { return static_cast<Manager&>(*myManager); }
 };
 
 }  // namespace game

@@ -10,16 +10,47 @@ constexpr double kFadeStep = 0.0078;   // real seconds per fade step
 constexpr float kAlphaStep = 0.0156f;  // alpha per fade step
 }  // namespace
 
+const StorySceneRules& StorySceneManager::rules() const { return StorySceneRules::of(createdIn_); }
+
+StorySceneManager* StorySceneManager::of(const std::string& scene) {
+    const StorySceneRules* row = StorySceneRules::find(scene);
+    eng::SceneObject* o = row ? eng::Engine::current().world().find(row->managerObjectName) : nullptr;
+    return o ? o->getComponent<StorySceneManager>() : nullptr;
+}
+
 void StorySceneManager::onCreate() {
+    createdIn_ = engine().scenes().activeSceneName();
     if (rules().startsFromBlack) setFadeAlpha(1);
+    // Event objects and monologues are stored inactive; the chain alone switches them on.
+    for (auto& e : events)
+        if (e) e->setActive(false);
+    for (auto* clicked : {&playerClicked, &playerClicked1, &playerClicked2})
+        if (*clicked) (*clicked)->setActive(false);
+    onSceneCreate();
+    if (rules().openingFade == StorySceneRules::OpeningFade::OnCreation) startOpeningFade();
+}
+
+void StorySceneManager::beforeFirstFrame() {
+    onSceneStart();
+    if (rules().openingFade == StorySceneRules::OpeningFade::BeforeFirstFrame) startOpeningFade();
 }
 
 void StorySceneManager::frameTick() {
-    if (!rules().chainInLateTick) EventGenerator();
+    if (rules().chainInLateTick) return;
+    EventGenerator();
+    afterChain();
 }
 
 void StorySceneManager::lateTick() {
-    if (rules().chainInLateTick) EventGenerator();
+    if (!rules().chainInLateTick) return;
+    EventGenerator();
+    afterChain();
+}
+
+void StorySceneManager::startOpeningFade() {
+    if (openingFadeStarted_) return;
+    openingFadeStarted_ = true;
+    startSequence(FadeInAndOut(1, true), "FadeInAndOut");
 }
 
 void StorySceneManager::EventGenerator() {
@@ -27,6 +58,7 @@ void StorySceneManager::EventGenerator() {
     if (eventCnt < n) {
         auto& ev = events[static_cast<size_t>(eventCnt)];
         if (ev && !ev->activeSelf()) {
+            if (eventCnt == 0 && rules().openingFade == StorySceneRules::OpeningFade::FirstChainRun) startOpeningFade();
             beforeSwitchingOn(eventCnt);
             ev->setActive(true);
         }
@@ -54,11 +86,12 @@ eng::Sequence StorySceneManager::fadeLoop(bool toBlack) {
 }
 
 eng::Sequence StorySceneManager::FadeInAndOut(int check, bool chapter) {
+    if (rules().faderCall == StorySceneRules::FaderCall::BeforePanel) Fader();
     if (fadeImage) fadeImage->setEnabled(true);
     co_await eng::waitSeconds(0.3);
     auto& clock = engine().clock();
     clock.setScale(0);
-    if (chapter && rules().hasChapterTitle && chapterImage) {
+    if (chapter && rules().chapterTitle && chapterImage) {
         chapterImage->setEnabled(true);
         co_await eng::waitRealSeconds(3);
     }
@@ -72,8 +105,9 @@ eng::Sequence StorySceneManager::FadeInAndOut(int check, bool chapter) {
         co_await eng::waitRealSeconds(hold);
     } else if (check == 2) {
         co_await fadeLoop(true);
-        atDarkPoint();
-        co_await eng::waitRealSeconds(hold);
+        if (!rules().darkActionAfterHold) atDarkPoint();
+        co_await eng::waitRealSeconds(rules().darkHold);
+        if (rules().darkActionAfterHold) atDarkPoint();
         co_await fadeLoop(false);
         co_await eng::waitRealSeconds(hold);
     }
@@ -85,12 +119,20 @@ eng::Sequence StorySceneManager::FadeInAndOut(int check, bool chapter) {
     }
 }
 
+void StorySceneManager::writeProgress() {
+    auto& gm = *GameManager::instance;
+    for (const ProgressWrite& w : rules().progress) gm.*(w.field) = w.value;
+}
+
 eng::Sequence StorySceneManager::SaveGameData() {
-    if (endWaitBefore() > 0) co_await eng::waitSeconds(endWaitBefore());
+    const StorySceneRules& r = rules();
+    if (r.endWaitBefore > 0) co_await eng::waitSeconds(r.endWaitBefore);
     writeProgress();
     GameManager::instance->SaveGameData();
-    engine().scenes().loadScene(nextScene());
-    co_await eng::waitSeconds(endWaitAfter());
+    afterSave();
+    if (r.endWaitBetween > 0) co_await eng::waitSeconds(r.endWaitBetween);
+    engine().scenes().loadScene(r.nextScene);
+    if (r.endWaitAfter > 0) co_await eng::waitSeconds(r.endWaitAfter);
 }
 
 }  // namespace game

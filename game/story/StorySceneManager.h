@@ -1,6 +1,7 @@
-// What every story scene's manager shares: the chain of events, the scene fade (with the
-// chapter title and a dark point), and the end of the scene that writes the progress and
-// loads the next scene. Each scene's manager class derives from it and gives its rules.
+// What every story scene's manager shares: the chain of events, the opening fade, the scene
+// fade (with the chapter title and a dark point), and the end of the scene that writes the
+// progress and loads the next scene. How a scene plays them is its row of StorySceneRules;
+// a scene's manager class derives from this one and adds only what is the scene's own.
 #pragma once
 
 #include <string>
@@ -8,34 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "game/story/StorySceneRules.h"
 
 namespace game {
-
-/// How one story scene differs from the others in the shared machinery.
-struct StorySceneRules {
-    const char* managerObjectName = "";
-    /// The chain runs in the late tick instead of the frame tick.
-    bool chainInLateTick = false;
-    /// The chain only counts past the last event; the closing fade is started elsewhere.
-    bool closingFadeElsewhere = false;
-    /// The manager has a chapter title picture.
-    bool hasChapterTitle = false;
-    /// The manager makes its fade panel opaque black at the start (all scenes but the prologue).
-    bool startsFromBlack = true;
-    /// Hold after each half of a fade.
-    double fadeHold = 1.0;
-    /// Poll interval of the event watchers.
-    double pollInterval = 0.2;
-    /// The monologue's waits before its dialogue and before switching itself off.
-    double monologueWaitBefore = 0;
-    double monologueWaitAfter = 1.0;
-    /// The watcher's hold after the talking ended.
-    double holdAfterTalking = 1.0;
-    /// Watchers enable the block image while they wait for the talking to end.
-    bool usesBlockImage = false;
-    /// When the scene fade calls Fader().
-    enum class FaderCall { Never, FirstStep, LastStep } faderCall = FaderCall::Never;
-};
 
 class StorySceneManager : public eng::Component {
 public:
@@ -48,43 +24,56 @@ public:
     eng::Ref<eng::Image> chapterImage;
     eng::Ref<eng::Image> blockImage;
 
-    /// Runs the chain once (every frame from the manager's tick).
+    /// Runs the chain once (every frame from the tick the rules name).
     void EventGenerator();
-    /// The scene fade: 0 to black, 1 from black, 2 through black; `chapter` shows the title.
+    /// The scene fade: 0 to black, 1 from black, 2 through black; `chapter` shows the title
+    /// where the scene has one.
     eng::Sequence FadeInAndOut(int check, bool chapter);
     /// The end of the scene: write the progress, save, load the next scene.
     eng::Sequence SaveGameData();
-    /// A hook some scenes call from their fade.
+    /// Called from the scene fade where the rules say.
     virtual void Fader() {}
 
-    virtual const StorySceneRules& rules() const = 0;
+    /// The scene's row: by default the row of the scene this manager was created in.
+    virtual const StorySceneRules& rules() const;
     int eventCount() const { return static_cast<int>(events.size()); }
+
+    /// The manager of `scene`, found by the object name of its row (nullptr if none).
+    static StorySceneManager* of(const std::string& scene);
 
     /// Registers the shared fields under a scene manager's type.
     template <class T>
     static void describeShared(eng::TypeBuilder<T>& b);
 
 protected:
-    /// Scenes that come up from black make the fade panel opaque here; a scene's manager that
-    /// has its own creation steps calls this first.
-    void onCreate() override;
-    void frameTick() override;
-    void lateTick() override;
+    // The base owns the engine hooks; scenes add to them through the hooks below.
+    void onCreate() final;
+    void beforeFirstFrame() final;
+    void frameTick() final;
+    void lateTick() final;
 
+    /// The scene's own steps on creation (after the shared ones).
+    virtual void onSceneCreate() {}
+    /// The scene's own steps before the first frame (before a fade that starts then).
+    virtual void onSceneStart() {}
+    /// Runs in the chain's tick, right after the chain.
+    virtual void afterChain() {}
     /// Called right before the chain switches event `index` on.
     virtual void beforeSwitchingOn(int /*index*/) {}
     /// The scene's action at the darkest point of a fade through black.
     virtual void atDarkPoint() {}
-    /// Writes the next chapter and stage (and keepsakes) into the progress record.
-    virtual void writeProgress() = 0;
-    /// The scene the end loads.
-    virtual std::string nextScene() const { return "StorySceneLoader"; }
-    virtual double endWaitBefore() const { return 0; }
-    virtual double endWaitAfter() const { return 0.001; }
+    /// Writes the next chapter and stage (and keepsakes) into the progress record; by
+    /// default what the rules list.
+    virtual void writeProgress();
+    /// After the progress was saved, before the next scene is loaded.
+    virtual void afterSave() {}
 
 private:
+    void startOpeningFade();
     eng::Sequence fadeLoop(bool toBlack);
     void setFadeAlpha(float a);
+    std::string createdIn_;
+    bool openingFadeStarted_ = false;
 };
 
 }  // namespace game

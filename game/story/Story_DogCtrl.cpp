@@ -58,7 +58,8 @@ void Story_DogCtrl::Follow2Player() {
         if (playerAnim) playerAnim->setBool("Walking", false);
         return;
     }
-    if (pf->seeker && eng::distance(here, pf->seeker->transform().position().xy()) < static_cast<float>(interval)) return;
+    if (pf->seeker && eng::distance(here, pf->seeker->transform().position().xy()) < static_cast<float>(interval))
+        return;
     myQueue = pf->wayQueue;
     moveTo(myQueue.front());
     const eng::Vec2 d = transform().position().xy() - pf->wayQueue.front();
@@ -72,8 +73,7 @@ void Story_DogCtrl::Follow2Player() {
 
 void Story_DogCtrl::Clicked() {
     if (engine().scenes().activeSceneName() != "Story3-1") return;
-    eng::SceneObject* m = engine().world().find("Story3-1Mgr");
-    auto* mgr = m ? m->getComponent<StorySceneManager>() : nullptr;
+    StorySceneManager* mgr = StorySceneManager::of("Story3-1");
     if (mgr && mgr->eventCnt == 1 && mgr->playerClicked1) mgr->playerClicked1->setActive(true);
 }
 

@@ -7,37 +7,17 @@
 
 namespace game {
 
-const StorySceneRules& Story0_GameManager::rules() const {
-    static const StorySceneRules r = [] {
-        StorySceneRules s;
-        s.managerObjectName = "Story0_Mgr";
-        s.hasChapterTitle = true;
-        s.startsFromBlack = false;
-        s.pollInterval = 0.3;
-        s.monologueWaitBefore = 0.1;
-        s.monologueWaitAfter = 1.0;
-        s.holdAfterTalking = 0;
-        return s;
-    }();
-    return r;
-}
+const StorySceneRules& Story0_GameManager::rules() const { return StorySceneRules::of("Story0-1"); }
 
-void Story0_GameManager::onCreate() {
-    StorySceneManager::onCreate();
-    for (auto& e : events)
-        if (e) e->setActive(false);
-    if (playerClicked) playerClicked->setActive(false);
-    startSequence(FadeInAndOut(1, true), "FadeInAndOut");
-}
-
-void Story0_GameManager::beforeFirstFrame() {
+void Story0_GameManager::onSceneStart() {
     isEventStart = false;
     eventCnt = 0;
-    if (eng::SceneObject* s = engine().world().find("Story0_SoundMgr")) soundMgr = refTo(s->getComponent<Story0_SoundManager>());
+    if (eng::SceneObject* s = engine().world().find("Story0_SoundMgr"))
+        soundMgr = refTo(s->getComponent<Story0_SoundManager>());
 }
 
-void Story0_GameManager::frameTick() {
-    EventGenerator();
+void Story0_GameManager::afterChain() {
+    // The arrow to the diary button comes with the sentence that asks for it.
     if (eventCnt == 3 && DialogueManager::instance && DialogueManager::instance->count == 2 && GameManager::instance &&
         GameManager::instance->diaryArrow)
         GameManager::instance->diaryArrow->setActive(true);
@@ -57,13 +37,6 @@ void Story0_GameManager::atDarkPoint() {
         if (GrandMother) GrandMother->setActive(false);
         if (soundMgr && soundMgr->_audio) soundMgr->_audio->playOneShot(soundMgr->walk);
     }
-}
-
-void Story0_GameManager::writeProgress() {
-    auto& gm = *GameManager::instance;
-    gm.nowStoryChapter = 1;
-    gm.nowStoryStage = 1;
-    gm.diaryNumber = 0;
 }
 
 void Story0_GameManager::describe() {

@@ -18,12 +18,10 @@ public:
     static void describe();
 
 protected:
-    void onCreate() override;
-    void beforeFirstFrame() override;
-    void frameTick() override;
+    void onSceneStart() override;
+    void afterChain() override;
     void beforeSwitchingOn(int index) override;
     void atDarkPoint() override;
-    void writeProgress() override;
 };
 
 }  // namespace game

@@ -11,8 +11,6 @@
 
 namespace game {
 
-Story0_GameManager& Story0_ObjectManager::manager() const { return static_cast<Story0_GameManager&>(*myManager); }
-
 void Story0_ObjectManager::setDiaryButtonAlpha(float a) {
     auto& gm = *GameManager::instance;
     if (gm.diary)
@@ -24,9 +22,7 @@ eng::Sequence Story0_ObjectManager::ProlongDialogue(int stage) {
         case 0:
         case 1:
         case 4:
-            raiseTalking();
-            co_await eng::waitSeconds(1.5);
-            npc->StartDialogue();
+            co_await leadIn(1.5);
             break;
         case 2: {
             // The picture diary: the button shows but cannot be used yet.
@@ -34,15 +30,11 @@ eng::Sequence Story0_ObjectManager::ProlongDialogue(int stage) {
             auto& snd = *manager().soundMgr;
             if (snd._audio) snd._audio->playOneShot(snd.objectGain);
             if (auto& em = EmphasizeManager::instance) em->startSequence(em->Emphasize(0), "Emphasize");
-            raiseTalking();
-            co_await eng::waitSeconds(5);
-            npc->StartDialogue();
+            co_await leadIn(5);
             break;
         }
         case 3: {
-            raiseTalking();
-            co_await eng::waitSeconds(1.5);
-            npc->StartDialogue();
+            co_await leadIn(1.5);
             setDiaryButtonAlpha(1);
             manager().isEventStart = true;
             auto& gm = GameManager::instance;
@@ -68,9 +60,12 @@ eng::Sequence Story0_ObjectManager::CheckTalking() {
     if (stage_ == 3) {
         // Waits for the dialogue, any monologue, and the diary opened and closed.
         while (true) {
-            if (DialogueManager::instance->talking) co_await eng::waitSeconds(0.3);
-            else if (!isLocalDiaryRead) co_await eng::waitSeconds(0.2);
-            else break;
+            if (DialogueManager::instance->talking)
+                co_await eng::waitSeconds(0.3);
+            else if (!isLocalDiaryRead)
+                co_await eng::waitSeconds(0.2);
+            else
+                break;
         }
         if (manager().playerClicked) manager().playerClicked->setActive(false);
         advance();
@@ -87,7 +82,8 @@ eng::Sequence Story0_ObjectManager::CheckTalking() {
 
 eng::Sequence Story0_ObjectManager::WalkOff() {
     auto& world = engine().world();
-    eng::Ref<eng::SceneObject> player = world.find("Player") ? world.find("Player")->ref() : eng::Ref<eng::SceneObject>();
+    eng::Ref<eng::SceneObject> player =
+        world.find("Player") ? world.find("Player")->ref() : eng::Ref<eng::SceneObject>();
     eng::Ref<eng::SceneObject> dog = world.find("d_f_00") ? world.find("d_f_00")->ref() : eng::Ref<eng::SceneObject>();
     if (!player || !dog) co_return;
     const eng::Vec2 playerTarget(player->transform().position().x, -11.49f);
@@ -100,8 +96,11 @@ eng::Sequence Story0_ObjectManager::WalkOff() {
         }
     while (player->transform().position().y >= -11.5f) {
         const float step = 5 * eng::frameTime();
-        player->transform().setPosition(eng::Vec3(eng::moveTowards(player->transform().position().xy(), playerTarget, step), player->transform().position().z));
-        dog->transform().setPosition(eng::Vec3(eng::moveTowards(dog->transform().position().xy(), dogTarget, step), dog->transform().position().z));
+        player->transform().setPosition(
+            eng::Vec3(eng::moveTowards(player->transform().position().xy(), playerTarget, step),
+                      player->transform().position().z));
+        dog->transform().setPosition(eng::Vec3(eng::moveTowards(dog->transform().position().xy(), dogTarget, step),
+                                               dog->transform().position().z));
         co_await eng::waitSeconds(0.05);
         if (player->transform().position().y <= -11.3f) break;
     }
@@ -112,7 +111,8 @@ void Story0_ObjectManager::playBirdSound(bool stop) {
     if (!snd) return;
     for (auto& b : {snd->bird1, snd->bird2}) {
         if (!b) continue;
-        if (stop) b->stop();
+        if (stop)
+            b->stop();
         else {
             b->setLoop(true);
             b->play();
@@ -123,7 +123,8 @@ void Story0_ObjectManager::playBirdSound(bool stop) {
 void Story0_ObjectManager::describe() {
     auto b = eng::ComponentRegistry::instance().component<Story0_ObjectManager>("Story0_ObjectManager");
     describeShared(b);
-    b.field("isLocalDiaryRead", &Story0_ObjectManager::isLocalDiaryRead).method("playBirdSound", &Story0_ObjectManager::playBirdSound);
+    b.field("isLocalDiaryRead", &Story0_ObjectManager::isLocalDiaryRead)
+        .method("playBirdSound", &Story0_ObjectManager::playBirdSound);
 }
 
 }  // namespace game

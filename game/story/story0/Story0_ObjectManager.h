@@ -2,12 +2,11 @@
 #pragma once
 
 #include "game/story/StoryEventScript.h"
+#include "game/story/story0/Story0_GameManager.h"
 
 namespace game {
 
-class Story0_GameManager;
-
-class Story0_ObjectManager : public StoryEventScript {
+class Story0_ObjectManager : public StoryEvent<Story0_GameManager> {
 public:
     bool isLocalDiaryRead = false;
 
@@ -19,11 +18,9 @@ public:
     static void describe();
 
 protected:
-    const char* managerObjectName() const override { return "Story0_Mgr"; }
     void setUp() override { isLocalDiaryRead = false; }
 
 private:
-    Story0_GameManager& manager() const;
     eng::Sequence WalkOff();
     void setDiaryButtonAlpha(float a);
 };
