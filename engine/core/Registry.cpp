@@ -9,12 +9,18 @@ std::string describeJson(const json& j) {
     std::string s = j.dump();
     if (s.size() > 40) s = s.substr(0, 37) + "...";
     switch (j.type()) {
-        case json::value_t::string: return "the text " + s;
-        case json::value_t::boolean: return "the truth value " + s;
-        case json::value_t::null: return "null";
-        case json::value_t::array: return "the list " + s;
-        case json::value_t::object: return "the object " + s;
-        default: return "the number " + s;
+        case json::value_t::string:
+            return "the text " + s;
+        case json::value_t::boolean:
+            return "the truth value " + s;
+        case json::value_t::null:
+            return "null";
+        case json::value_t::array:
+            return "the list " + s;
+        case json::value_t::object:
+            return "the object " + s;
+        default:
+            return "the number " + s;
     }
 }
 
@@ -64,7 +70,12 @@ const FieldBinding* TypeInfo::field(const std::string& n) const {
     return nullptr;
 }
 
-void TypeInfo::readObject(void* owner, const json& j, LoadContext& ctx, const std::vector<std::string>& ignoredKeys) const {
+void TypeInfo::readObject(void* owner, const json& j, LoadContext& ctx,
+                          const std::vector<std::string>& ignoredKeys) const {
+    if (j.is_string() && readText) {
+        readText(owner, j.get<std::string>(), ctx);
+        return;
+    }
     if (!j.is_object()) throw FieldError("expected an object with the fields of " + name + ", got " + describeJson(j));
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (std::find(ignoredKeys.begin(), ignoredKeys.end(), it.key()) != ignoredKeys.end()) continue;
@@ -149,9 +160,11 @@ void FieldTraits<Color>::read(const json& j, Color& v, LoadContext&) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         auto hex = [&](size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.0f; };
-        bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                  std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-        if (!ok) throw FieldError("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + describeJson(j));
+        bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
+                      return std::isxdigit(static_cast<unsigned char>(c));
+                  });
+        if (!ok)
+            throw FieldError("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + describeJson(j));
         v = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
         return;
     }

@@ -68,9 +68,14 @@ struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::vector<FieldBinding> fields;
+    /// For a record a file may also give as a text (a reference to a file of its own, like a
+    /// conversation): fills the record from that text or throws FieldError.
+    std::function<void(void* owner, const std::string& text, LoadContext&)> readText;
     const FieldBinding* field(const std::string& n) const;
-    /// Reads a JSON object into `owner` field by field; unknown keys are errors.
-    void readObject(void* owner, const json& j, LoadContext& ctx, const std::vector<std::string>& ignoredKeys = {}) const;
+    /// Reads a JSON object into `owner` field by field; unknown keys are errors. A text is
+    /// read by `readText` where the type has one.
+    void readObject(void* owner, const json& j, LoadContext& ctx,
+                    const std::vector<std::string>& ignoredKeys = {}) const;
     json writeObject(const void* owner) const;
     void remapObject(void* owner, const RemapTable& t) const;
 };
@@ -111,7 +116,7 @@ public:
         b.write = [member, comp](const void* owner) -> json {
             return FieldTraits<F>::write(self(const_cast<void*>(owner), comp).*member);
         };
-        if constexpr (requires(F& v, const RemapTable& t) { FieldTraits<F>::remap(v, t); })
+        if constexpr (requires(F & v, const RemapTable& t) { FieldTraits<F>::remap(v, t); })
             b.remap = [get](void* owner, const RemapTable& t) { FieldTraits<F>::remap(get(owner), t); };
         add(std::move(b));
         return *this;
@@ -143,12 +148,14 @@ public:
     /// Binds an operation by name, for buttons and animation events in scene files.
     template <class Owner>
     TypeBuilder& method(const std::string& name, void (Owner::*fn)()) {
-        return addMethod(name, MethodBinding::Arg::None, [fn](Component& c, const json&) { (static_cast<C&>(c).*fn)(); });
+        return addMethod(name, MethodBinding::Arg::None,
+                         [fn](Component& c, const json&) { (static_cast<C&>(c).*fn)(); });
     }
     template <class Owner>
     TypeBuilder& method(const std::string& name, void (Owner::*fn)(int)) {
-        return addMethod(name, MethodBinding::Arg::Int,
-                         [fn](Component& c, const json& a) { (static_cast<C&>(c).*fn)(a.is_number() ? a.get<int>() : 0); });
+        return addMethod(name, MethodBinding::Arg::Int, [fn](Component& c, const json& a) {
+            (static_cast<C&>(c).*fn)(a.is_number() ? a.get<int>() : 0);
+        });
     }
     template <class Owner>
     TypeBuilder& method(const std::string& name, void (Owner::*fn)(float)) {
@@ -158,14 +165,23 @@ public:
     }
     template <class Owner>
     TypeBuilder& method(const std::string& name, void (Owner::*fn)(bool)) {
-        return addMethod(name, MethodBinding::Arg::Bool,
-                         [fn](Component& c, const json& a) { (static_cast<C&>(c).*fn)(a.is_boolean() && a.get<bool>()); });
+        return addMethod(name, MethodBinding::Arg::Bool, [fn](Component& c, const json& a) {
+            (static_cast<C&>(c).*fn)(a.is_boolean() && a.get<bool>());
+        });
     }
     template <class Owner>
     TypeBuilder& method(const std::string& name, void (Owner::*fn)(std::string)) {
         return addMethod(name, MethodBinding::Arg::Text, [fn](Component& c, const json& a) {
             (static_cast<C&>(c).*fn)(a.is_string() ? a.get<std::string>() : std::string());
         });
+    }
+    /// Lets a file give the record as a text instead of its fields; `read` fills the record
+    /// from the text or throws FieldError.
+    TypeBuilder& readsText(std::function<void(C&, const std::string&, LoadContext&)> read) {
+        info_.readText = [read](void* owner, const std::string& text, LoadContext& ctx) {
+            read(self(owner, false), text, ctx);
+        };
+        return *this;
     }
     /// Takes over the bindings of an already registered base type.
     TypeBuilder& inherits(const std::string& baseName);
@@ -174,8 +190,10 @@ public:
 
 private:
     static C& self(void* owner, bool /*isComponent*/) {
-        if constexpr (std::is_base_of_v<Component, C>) return static_cast<C&>(*static_cast<Component*>(owner));
-        else return *static_cast<C*>(owner);
+        if constexpr (std::is_base_of_v<Component, C>)
+            return static_cast<C&>(*static_cast<Component*>(owner));
+        else
+            return *static_cast<C*>(owner);
     }
     TypeBuilder& addMethod(const std::string& name, MethodBinding::Arg arg,
                            std::function<void(Component&, const json&)> invoke) {
@@ -338,8 +356,7 @@ struct FieldTraits<std::vector<T>> {
         for (const auto& x : v) a.push_back(FieldTraits<T>::write(x));
         return a;
     }
-    static void remap(std::vector<T>& v, const RemapTable& t)
-        requires requires(T& x) { FieldTraits<T>::remap(x, t); }
+    static void remap(std::vector<T>& v, const RemapTable& t) requires requires(T& x) { FieldTraits<T>::remap(x, t); }
     {
         for (auto& x : v) FieldTraits<T>::remap(x, t);
     }
@@ -378,8 +395,7 @@ struct FieldTraits<std::array<T, N>> {
         for (const auto& x : v) a.push_back(FieldTraits<T>::write(x));
         return a;
     }
-    static void remap(std::array<T, N>& v, const RemapTable& t)
-        requires requires(T& x) { FieldTraits<T>::remap(x, t); }
+    static void remap(std::array<T, N>& v, const RemapTable& t) requires requires(T& x) { FieldTraits<T>::remap(x, t); }
     {
         for (auto& x : v) FieldTraits<T>::remap(x, t);
     }

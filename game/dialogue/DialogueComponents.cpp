@@ -1,6 +1,8 @@
 #include "game/dialogue/DialogueComponents.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "game/dialogue/ConversationFile.h"
 #include "game/dialogue/Dialogue.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/EmphasizeManager.h"
@@ -19,7 +21,12 @@ void describeDialogueRecords() {
         .field("sentences", &Dialogue::sentences)
         .field("sprites", &Dialogue::sprites)
         .field("dialogueWindows", &Dialogue::dialogueWindows)
-        .field("InitImages", &Dialogue::InitImages);
+        .field("InitImages", &Dialogue::InitImages)
+        .readsText([](Dialogue& d, const std::string& reference, eng::LoadContext& ctx) {
+            // "SCENE#HEADING": the conversation as its writer keeps it, in assets/dialogue.
+            const std::string assets = eng::Engine::exists() ? eng::Engine::current().options().assetsDir : "";
+            ConversationFile::read(d, reference, assets, ctx);
+        });
 }
 }  // namespace
 
