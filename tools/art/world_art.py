@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the world art of Wayhome's prologue and developer scenes: the yard
+"""Writes the world art of Wayhome's story and developer scenes: the yard
 of grandmother's house with its props and the family car, the chapter 0
-title page, the grown-ups of the prologue, and the developer meadow with its
-props and boundary flag.
+title page, the riverside by day with its stepping stones and river
+creatures, the chapter 1 title page, the grown-ups of the prologue, and the
+developer meadow with its props and boundary flag.
 
     python3 tools/art/world_art.py            # rewrite the SVGs under assets/art
     python3 tools/art/world_art.py --check    # only report files that differ
@@ -23,6 +24,8 @@ sys.dont_write_bytecode = True  # leave no caches beside the committed tools
 import world_car  # noqa: E402
 import world_meadow  # noqa: E402
 import world_people  # noqa: E402
+import world_river  # noqa: E402
+import world_river_creatures  # noqa: E402
 import world_title  # noqa: E402
 import world_yard  # noqa: E402
 import world_yard_props  # noqa: E402
@@ -30,6 +33,7 @@ from svgkit import generator_parser, write_and_report  # noqa: E402
 from world_kit import PX  # noqa: E402
 
 STORY0_DIR = "assets/art/story0"
+STORY1_DIR = "assets/art/story1"
 PEOPLE_DIR = "assets/art/characters"
 TESTING_DIR = "assets/art/testing"
 
@@ -43,6 +47,16 @@ def story0(files):
         "the family car, facing left, pivot at the bottom centre")
     files[f"{STORY0_DIR}/chapter_title_0.svg"] = world_title.draw_title().svg(
         "chapter 0 title page; the chapter name is written on the middle band")
+
+
+def story1(files):
+    files[f"{STORY1_DIR}/riverside_day.svg"] = world_river.draw_riverside().svg(
+        "the riverside by day, 52 x 34 units, centred on the world point (0, 3)")
+    for name, (draw, title) in world_river.PROPS.items():
+        files[f"{STORY1_DIR}/{name}.svg"] = draw().svg(f"{title}, pivot at the bottom centre")
+    world_river_creatures.build(files, STORY1_DIR)
+    files[f"{STORY1_DIR}/chapter_title_1.svg"] = world_title.draw_title(world_river.title_landscape, "title1").svg(
+        "chapter 1 title page; the chapter name is written on the middle band")
 
 
 def people(files):
@@ -61,6 +75,7 @@ def testing(files):
 def build():
     files = {}
     story0(files)
+    story1(files)
     people(files)
     testing(files)
     return files
@@ -72,9 +87,12 @@ def listing(files):
     lines = []
     for rel, text in sorted(files.items()):
         w, h = (float(v) for v in re.search(r'width="([\d.]+)" height="([\d.]+)"', text).groups())
-        centred = rel.endswith(("_background.svg", "_ground.svg", "chapter_title_0.svg"))
+        centred = rel.endswith(("_background.svg", "_ground.svg", "_day.svg")) or "chapter_title_" in rel
         pivot = "centre" if centred else "bottom centre"
         lines.append(f"{rel}: {w / PX:g} x {h / PX:g} units, {len(text) // 1024} KB, pivot {pivot}")
+    lines.append("riverside obstacles (x0, y0, x1, y1 in world units):")
+    for what, box in world_river.OBSTACLES.items():
+        lines.append(f"  {what}: {box}")
     lines.append("yard obstacles (x0, y0, x1, y1 in units about the picture's centre):")
     for what, box in world_yard.OBSTACLES.items():
         lines.append(f"  {what}: {box}")

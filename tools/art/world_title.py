@@ -1,4 +1,4 @@
-"""The title page of chapter 0, shown full screen before the prologue.
+"""The title pages of the chapters, shown full screen before a chapter's first scene.
 
 A picture-book page: a paper frame with flower corners round a little
 summer landscape (grandmother's house on the hill, the persimmon tree, the
@@ -20,14 +20,16 @@ BAND = (560, 450, 1360, 630)
 BUTTERFLY = P.BELL
 
 
-def draw_title():
+def draw_title(scene=None, seed="title0"):
+    """A chapter's title page; `scene` draws the chapter's little landscape
+    (grandmother's house on the hill by default)."""
     c = WorldCanvas(WIDTH, HEIGHT, outline=8.0, compact=True)
-    r = rng("title0")
+    r = rng(seed)
     c.fill(polygon([(0, 0), (WIDTH, 0), (WIDTH, HEIGHT), (0, HEIGHT)]), P.UI_PANEL[0])
     inner = (MARGIN, MARGIN, WIDTH - 2 * MARGIN, HEIGHT - 2 * MARGIN)
     c.part(rounded_rect(*inner, 48), P.SKY[0], width=9)
     sun_and_clouds(c)
-    landscape(c, r)
+    (scene or landscape)(c, r)
     c.stroke(rounded_rect(*inner, 48), 9)
     frame(c, r)
     ribbon(c)

@@ -1093,6 +1093,102 @@ Rendered cicada(Rng& rng) {
     return looped(std::move(s), loop);
 }
 
+Rendered river(Rng& rng) {
+    // A shallow stream by day: a steady low wash, a brighter babble that breathes slowly,
+    // and little trickles and plinks where the water runs over the stones.
+    constexpr double loop = 12.0;
+    Samples s = loopCanvas(loop, 1.0);
+    addNoise(
+        s, 0.0, loop + 1.0, Filter::Lowpass, 0.7, [](double) { return 520.0; },
+        [&](double t) { return 0.5 * bedGain(t, loop, 1.0); }, rng);
+    addNoise(
+        s, 0.0, loop + 1.0, Filter::Bandpass, 1.2, [](double t) { return 1500.0 + 300.0 * sine(0.25 * t); },
+        [&](double t) { return 0.22 * bedGain(t, loop, 1.0) * (0.75 + 0.25 * sine(1.0 / 3.0 * t)); }, rng);
+    for (int k = 0; k < 60; ++k) {
+        double at = rng.range(0.0, loop);
+        double f = rng.range(700, 1900);
+        double rise = rng.range(1.3, 1.9);
+        double g = rng.range(0.04, 0.12);
+        addTone(s, at, {.freq = f, .endFreq = f * rise, .length = 0.025, .env = strike(0.003, 0.02, 0.03), .gain = g});
+    }
+    return looped(std::move(s), loop);
+}
+
+Rendered clamBubble(Rng& rng) {
+    // The clam's "뻐끔!": a soft lip pop and two bubbles rising.
+    Samples s = silence(0.7);
+    addTone(s, 0.0,
+            {.freq = 180, .endFreq = 420, .length = 0.06, .wave = Wave::Warm, .env = strike(0.002, 0.05, 0.04)});
+    addNoiseBurst(s, 0.0,
+                  {.length = 0.02,
+                   .env = strike(0.001, 0.012, 0.02),
+                   .kind = Filter::Bandpass,
+                   .freq = 900,
+                   .q = 1.2,
+                   .gain = 0.4},
+                  rng);
+    for (int k = 0; k < 2; ++k) {
+        double f = rng.range(520, 640) * (1.0 + 0.5 * k);
+        addTone(s, 0.12 + 0.14 * k,
+                {.freq = f, .endFreq = f * 2.2, .length = 0.05, .env = strike(0.003, 0.045, 0.04), .gain = 0.5});
+    }
+    return {s};
+}
+
+Rendered snailStretch(Rng&) {
+    // The snail stretching its eye stalks: a slow, rubbery rising "boing" that wobbles.
+    Samples s = silence(1.0);
+    addTone(s, 0.0,
+            {.freq = 330,
+             .endFreq = 520,
+             .length = 0.45,
+             .wave = Wave::Warm,
+             .env = {0.04, 0.2, 0.6, 0.2},
+             .gain = 0.8,
+             .vibratoHz = 6,
+             .vibratoSemitones = 0.6});
+    addTone(s, 0.02, {.freq = 660, .endFreq = 1040, .length = 0.4, .env = {0.05, 0.2, 0.4, 0.2}, .gain = 0.15});
+    return {s};
+}
+
+Rendered marshSnailChirp(Rng& rng) {
+    // The quick, chatty marsh snail: three tiny bright blips that climb.
+    Samples s = silence(0.5);
+    for (int k = 0; k < 3; ++k) {
+        double f = 1300.0 * semitones(3.0 * k) * rng.range(0.98, 1.02);
+        addTone(s, 0.07 * k,
+                {.freq = f,
+                 .endFreq = f * 1.25,
+                 .length = 0.035,
+                 .wave = Wave::Triangle,
+                 .env = strike(0.002, 0.03, 0.03),
+                 .gain = 0.6});
+    }
+    return {s};
+}
+
+Rendered riverSnailPeep(Rng&) {
+    // 우렁이's small voice: a shy two-note peep, the second note lifting like a question.
+    Samples s = silence(0.9);
+    addTone(s, 0.0,
+            {.freq = 880,
+             .endFreq = 820,
+             .length = 0.12,
+             .env = {0.01, 0.05, 0.7, 0.08},
+             .gain = 0.6,
+             .vibratoHz = 7,
+             .vibratoSemitones = 0.3});
+    addTone(s, 0.22,
+            {.freq = 780,
+             .endFreq = 1170,
+             .length = 0.18,
+             .env = {0.01, 0.08, 0.6, 0.12},
+             .gain = 0.6,
+             .vibratoHz = 7,
+             .vibratoSemitones = 0.3});
+    return {s};
+}
+
 Rendered molePop(Rng& rng) {
     // A cartoon pop out of the ground and a spill of earth.
     Samples s = silence(0.45);
@@ -1443,6 +1539,11 @@ constexpr std::array kSounds{
     Sound{.name = "splash", .render = splash, .peakDb = -3, .softenHz = 7000},
     Sound{.name = "stone_step", .render = stoneStep, .peakDb = -4},
     Sound{.name = "jump", .render = jump, .peakDb = -5},
+    Sound{.name = "river", .render = river, .peakDb = -14, .softenHz = 6000},
+    Sound{.name = "clam_bubble", .render = clamBubble, .peakDb = -5, .reverb = 0.12},
+    Sound{.name = "snail_stretch", .render = snailStretch, .peakDb = -6, .reverb = 0.12},
+    Sound{.name = "marsh_snail_chirp", .render = marshSnailChirp, .peakDb = -6, .reverb = 0.1},
+    Sound{.name = "river_snail_peep", .render = riverSnailPeep, .peakDb = -6, .reverb = 0.2},
     Sound{.name = "mole_pop", .render = molePop, .peakDb = -4},
     Sound{.name = "turtle_hide", .render = turtleHide, .peakDb = -5},
     Sound{.name = "dig", .render = dig, .peakDb = -5},
