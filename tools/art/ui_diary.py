@@ -10,7 +10,7 @@ they cannot turn, so they are drawn in clear, light colours.
 import math
 
 import palette as P
-from svgkit import Path, circle, ellipse, rounded_rect, smooth_polygon
+from svgkit import Path, circle, ellipse, polygon, rounded_rect, smooth_polygon
 from ui_crayon import (BLACK, BLUE, BROWN, CREAM, DARK_GREEN, GREEN, GREY, ORANGE, PAPER, PINK, PURPLE, RED, SKY,
                        YELLOW, Crayon)
 from ui_kit import LINE, Art, drop_shadow, join, rng
@@ -153,30 +153,52 @@ def turtle(c, x, y, w):
 
 
 def page_river():
-    """Page 1: 푸실 crossing the stepping stones on a turtle's back, and 우렁이."""
+    """Page 1: 푸실 crossing the stream on the turtle's back among the stepping
+    stones, 보리 waiting on the far bank by the corn, the river friends on the
+    near bank, and 우렁이 big in front, riding along."""
     a, c = page_canvas("diary-1")
-    c.sun(1150, 130, 70)
-    c.cloud(330, 120, 200)
-    ground_band(c, 300, GREEN)
-    c.shape([(0, 380), (PAGE_W, 350), (PAGE_W, 700), (0, 720)], SKY, None, step=18, wash=0.45)
-    c.lines([[(x, y), (x + 40, y - 12), (x + 80, y)] for x, y in ((80, 460), (420, 640), (900, 450), (1100, 650),
-                                                                     (260, 560), (760, 690))], BLUE, 5)
-    for x, y, rx in ((120, 560, 80), (330, 520, 70), (890, 560, 80), (1120, 520, 70)):
+    c.sun(1160, 120, 64)
+    c.cloud(330, 110, 190)
+    c.cloud(760, 80, 140)
+    # the far bank with the cornfield's edge, then the stream, then the near bank
+    c.shape([(0, 260), (PAGE_W, 240), (PAGE_W, 400), (0, 410)], GREEN, None, step=16, wash=0.3)
+    for x in (60, 110, 160, 1180, 1230, 1275):
+        corn_stalk(c, x, 300, 150)
+    river = [(0, 400), (PAGE_W, 390), (PAGE_W, 660), (0, 680)]
+    c.a.fill(polygon(river), PAPER)
+    c.shape(river, SKY, BLUE, step=14, wash=0.45, width=5)
+    c.lines([[(x, y), (x + 40, y - 12), (x + 80, y)] for x, y in ((80, 450), (300, 600), (760, 460), (1000, 620),
+                                                                     (1150, 470), (520, 650))], BLUE, 5)
+    stones = ((150, 630, 70), (330, 580, 64), (860, 500, 60), (1030, 450, 56), (1190, 420, 50))
+    for x, y, rx in stones:
         c.blob(x, y, rx, rx * 0.42, GREY, BLACK, width=5, step=12)
-    turtle(c, 610, 560, 300)
-    c.person(600, 520, 250, YELLOW, BROWN, shoes=RED, arms_up=True,
+    turtle(c, 600, 560, 320)
+    c.person(590, 530, 240, YELLOW, BROWN, shoes=RED, arms_up=True,
              extra=[("front", lambda x, hy, r: [c.blob(x + s * r * 1.05, hy - r * 0.3, r * 0.35, r * 0.3, BROWN, None,
                                                        step=6, wash=0.7) for s in (-1, 1)])])
-    ground_band(c, 730, GREEN)
-    c.dog(1060, 300, 150)
-    # 우렁이 on the near bank
-    c.blob(300, 770, 60, 50, "#b07a4c", BROWN, width=5, step=9)
-    c.line([(300 + 40 * math.cos(t) * (1 - t / 14), 770 + 34 * math.sin(t) * (1 - t / 14)) for t in
-            [k * 0.5 for k in range(24)]], BROWN, 5, twice=False, amount=1.0)
-    c.blob(370, 800, 42, 22, CREAM, BROWN, width=4, step=7)
-    c.dot_face(380, 796, 14)
-    c.butterfly(820, 190, 50)
+    c.dog(930, 300, 140, bark=True)
+    near = [(0, 680), (PAGE_W, 660), (PAGE_W, PAGE_H), (0, PAGE_H)]
+    c.a.fill(polygon(near), PAPER)
+    c.shape(near, GREEN, None, step=16, wash=0.3)
+    # the clam and the snail who showed the way
+    c.blob(170, 760, 66, 40, PINK, BLACK, width=5, step=9)
+    c.lines([[(170 + k * 22, 726), (170 + k * 30, 796)] for k in (-1, 0, 1)], RED, 4)
+    c.dot_face(170, 768, 26)
+    c.blob(360, 770, 58, 24, CREAM, BROWN, width=4, step=8)
+    c.blob(340, 730, 44, 42, ORANGE, BROWN, width=5, step=8)
+    c.line([(340 + 32 * math.cos(t) * (1 - t / 14), 730 + 30 * math.sin(t) * (1 - t / 14)) for t in
+            [k * 0.5 for k in range(24)]], BROWN, 4, twice=False, amount=1.0)
+    c.dot_face(400, 764, 16)
+    # 우렁이, big and shy, in front
+    c.blob(1010, 760, 150, 46, CREAM, BROWN, width=5, step=10)
+    c.blob(960, 680, 112, 104, "#b07a4c", BROWN, width=6, step=10)
+    c.line([(960 + 84 * math.cos(t) * (1 - t / 15), 680 + 80 * math.sin(t) * (1 - t / 15)) for t in
+            [k * 0.45 for k in range(30)]], BROWN, 6, twice=False, amount=1.2)
+    c.dot_face(1110, 748, 34)
+    c.lines([[(1100, 700), (1090, 650)], [(1130, 702), (1146, 654)]], BROWN, 5)
     c.grass(840, 20, PAGE_W - 20)
+    c.flower(520, 790, RED, 15)
+    c.flower(720, 810, PURPLE, 14)
     return a
 
 

@@ -247,7 +247,7 @@ def edge_bushes(c, r):
     for side in (0, 1):
         for y_world in [y * 1.0 for y in range(-13, 1, 2)] + [y * 1.0 for y in range(7, 16, 2)]:
             far = y_world > RIVER_TOP
-            reach = 8.4 if far else 1.4
+            reach = 3.2 if far else 1.4
             x = px((-26 + reach * r.uniform(0.6, 1.0)) if side == 0 else (26 - reach * r.uniform(0.6, 1.0)), 0)[0]
             bushes.append(scallop(x, py(y_world), r.uniform(120, 190), r.uniform(90, 130), 8, r=r))
     c.shaded_many(bushes, LEAF, 0.97, 0.86)
