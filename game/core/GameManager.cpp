@@ -128,10 +128,17 @@ void GameManager::OnOffUIByScene() {
 
 void GameManager::DiaryClicked() {
     auto* img = diary ? diary->object().getComponent<eng::Image>() : nullptr;
-    if (!img || img->color().a != 1.0f) return;  // not available yet
+    if (!img || img->color().a != 1.0f) {  // not available yet
+        NotNow();
+        return;
+    }
     if (diaryView) diaryView->setActive(true);
     isDiaryRead = true;
     if (diaryArrow && diaryArrow->activeSelf()) diaryArrow->setActive(false);
+}
+
+void GameManager::NotNow() {
+    if (_audio && notNowSound) _audio->playOneShot(notNowSound);
 }
 
 void GameManager::jump(int n) { engine().scenes().loadScene(kTestScenes[n - 1]); }
@@ -202,12 +209,14 @@ void GameManager::describe() {
         .field("_audio", &GameManager::_audio)
         .field("playerWalk", &GameManager::playerWalk)
         .field("buttonClick", &GameManager::buttonClick)
+        .field("notNowSound", &GameManager::notNowSound)
         .field("gameRules", &GameManager::gameRules)
         .field("isThroughLibrary", &GameManager::isThroughLibrary)
         .method("SaveGameData", &GameManager::SaveGameData)
         .method("LoadGameData", &GameManager::LoadGameData)
         .method("InitializeGameData", &GameManager::InitializeGameData)
-        .method("DiaryClicked", &GameManager::DiaryClicked);
+        .method("DiaryClicked", &GameManager::DiaryClicked)
+        .method("NotNow", &GameManager::NotNow);
     void (GameManager::*tests[21])() = {&GameManager::Test1,  &GameManager::Test2,  &GameManager::Test3,
                                         &GameManager::Test4,  &GameManager::Test5,  &GameManager::Test6,
                                         &GameManager::Test7,  &GameManager::Test8,  &GameManager::Test9,

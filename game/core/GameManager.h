@@ -41,6 +41,8 @@ public:
     eng::Ref<eng::AudioSource> _audio;
     eng::AudioClipRef playerWalk;
     eng::AudioClipRef buttonClick;
+    /// The gentle answer to a tap on something that does nothing yet.
+    eng::AudioClipRef notNowSound;
     std::vector<GameRules> gameRules;
     bool isThroughLibrary = false;
 
@@ -54,6 +56,8 @@ public:
     void OnOffUIByScene();
     /// Press handler of the diary button.
     void DiaryClicked();
+    /// Plays `notNowSound` once (bound to buttons and touches that do nothing yet).
+    void NotNow();
 
     // Developer jumps: each loads one scene at once, bound to controls in developer scenes.
     void Test1();
