@@ -112,8 +112,7 @@ def title_background():
     for k, rr in enumerate((300, 230, 170)):
         a.fill(circle(sx, sy, rr), SUN[0], 0.18 + 0.06 * k)
     a.part(circle(sx, sy, 110), SUN[0], width=5, shade=(SUN[1], 0.97, 0.9))
-    for cx, cy, cw in ((420, 450, 280), (880, 400, 200), (1760, 440, 220)):
-        a.union(cloud_shape(cx, cy, cw), CLOUD, 0.98, 0.8, width=5)
+    # the clouds are pictures of their own (menu_cloud), drifting over the sky
     a.part(hill_line([(-40, 640), (260, 580), (560, 610), (900, 560), (1240, 600), (1600, 550), (1960, 600)], h),
            FAR_HILLS[0], width=5, shade=(FAR_HILLS[1], 0.99, 0.97))
     mid = hill_line([(-40, 720), (300, 680), (700, 710), (1000, 680), (1300, 650), (1560, 628), (1960, 690)], h)
@@ -145,6 +144,17 @@ def title_background():
         a.union([circle(x + 11 * math.cos(2 * math.pi * k / 5), y + 11 * math.sin(2 * math.pi * k / 5), 9)
                  for k in range(5)], "#fff6e8", width=3)
         a.part(circle(x, y, 7), P.BELL[0], width=3)
+    return a
+
+
+MENU_CLOUD = (340, 180)
+
+
+def menu_cloud():
+    """One cloud of the title sky; the menu shows it at three sizes drifting
+    slowly across behind the title (its picture is 280 px wide at full size)."""
+    a = Art(*MENU_CLOUD, outline=6)
+    a.union(cloud_shape(170, 118, 280), CLOUD, 0.98, 0.8, width=5)
     return a
 
 
@@ -316,6 +326,7 @@ def loading_background():
 
 def build(files):
     files["assets/art/menu/title_background.svg"] = title_background().svg("title screen: the road home")
+    files["assets/art/menu/menu_cloud.svg"] = menu_cloud().svg("a cloud of the title sky")
     files["assets/art/menu/title_logo.svg"] = title_logo().svg("title lettering")
     files["assets/art/menu/menu_button.svg"] = chunky_button(*MENU_BUTTON, BUTTON, False).svg("menu button")
     for name, glyph in (("new", glyph_new), ("continue", glyph_continue), ("credits", glyph_credits),
