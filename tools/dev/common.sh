@@ -34,6 +34,5 @@ wh_build() {
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S "$WH_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-  # -l: no new compile jobs while the machine is already busy (shared machines, CI).
-  cmake --build "$dir" -j "$(nproc)" -- -l "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)"
 }
