@@ -295,9 +295,13 @@ def small_button(tone, mark):
 # ---------------------------------------------------------------- loading
 
 
+LOADING_TILE = (960, 390)         # one repeat of the ground strip; its top is screen y 690
+LOADING_TILE_TOP = 690
+
+
 def loading_background():
-    """Calm and quiet: a soft sky, two far hills, a path along the bottom on
-    which the walking child is drawn (soles on GROUND_LINE)."""
+    """Calm and quiet: a soft sky with clouds and two far hills. The ground the
+    child walks on is a strip of its own (loading_ground), scrolled under her."""
     a = Art(SCREEN_W, SCREEN_H, outline=6)
     r = rng("loading-background")
     w, h = SCREEN_W, SCREEN_H
@@ -308,15 +312,39 @@ def loading_background():
     a.part(hill_line([(-40, 700), (400, 600), (800, 660), (1200, 590), (1600, 650), (1960, 620)], h), "#b7dd94",
            width=5, shade=("#a3cf80", 0.995, 0.98))
     a.part(band(760, -200, w + 200, r, 260, 8, h + 40), P.GRASS[0], width=6, shade=(P.GRASS[1], 0.995, 0.97))
-    path = band(GROUND_LINE - 40, -200, w + 200, r, 320, 4, GROUND_LINE + 60)
-    a.part(path, P.SOIL[0], width=6, shade=(P.SOIL[1], 0.99, 0.9))
-    a.strokes([curve([(x, GROUND_LINE + 10), (x + 40, GROUND_LINE + 12)]) for x in range(60, w, 260)], 4, P.SOIL[1])
-    for x in range(80, w, 230):
+    return a
+
+
+def wave_edge(x0, x1, y, amplitude, waves, step=24):
+    """A gentle wavy line that repeats exactly every (x1 - x0) px."""
+    n = int((x1 - x0) / step)
+    return [(x0 + (x1 - x0) * i / n, y + amplitude * math.sin(2 * math.pi * waves * i / n)) for i in range(n + 1)]
+
+
+def loading_ground():
+    """One repeat of the ground under the walking child: the fence, the path
+    (her soles on GROUND_LINE) and the grass with flowers in front. The left
+    and right edges match, so tiles side by side scroll without a seam."""
+    tw, th = LOADING_TILE
+    top = LOADING_TILE_TOP
+    a = Art(tw, th, outline=6)
+    g = GROUND_LINE - top
+    for x in (40, 280, 520, 760):               # fence posts every 240 px, a rail between
         for dx in (0, 34):
-            a.part(rounded_rect(x + dx - 8, 700, 16, 90, 6), P.WOOD[0], width=4)
-        a.part(rounded_rect(x - 20, 726, 70, 12, 5), P.WOOD[1], width=3.5)
-    for x, colour in ((240, P.BOOTS[0]), (700, P.RAINCOAT[0]), (1250, P.MOTHER_TOP[0]), (1700, P.BOOTS[0])):
-        y = 960
+            a.part(rounded_rect(x + dx - 8, 700 - top, 16, 90, 6), P.WOOD[0], width=4)
+        a.part(rounded_rect(x - 20, 726 - top, 70, 12, 5), P.WOOD[1], width=3.5)
+    a.fill(rounded_rect(-20, g - 30, tw + 40, th, 0), P.GRASS[0])
+    upper = wave_edge(0, tw, g - 40, 5, 3)
+    lower = wave_edge(0, tw, g + 60, 4, 2)
+    a.fill(smooth_polygon([(-20, g - 40)] + upper[1:-1] + [(tw + 20, g - 40), (tw + 20, g + 60)] +
+                          lower[::-1][1:-1] + [(-20, g + 60)], corner=0.3), P.SOIL[0])
+    a.fill(smooth_polygon([(-20, g + 40)] + wave_edge(0, tw, g + 40, 4, 2)[1:-1] + [(tw + 20, g + 40),
+                          (tw + 20, g + 60)] + lower[::-1][1:-1] + [(-20, g + 60)], corner=0.3), P.SOIL[1])
+    a.strokes([curve([(-20, p[1]) if i == 0 else p for i, p in enumerate(upper)] + [(tw + 20, g - 40)]),
+               curve(lower + [(tw + 20, g + 60)])], 6)
+    a.strokes([curve([(x, g + 10), (x + 40, g + 12)]) for x in (60, 320, 580, 840)], 4, P.SOIL[1])
+    for x, colour in ((240, P.BOOTS[0]), (700, P.RAINCOAT[0])):
+        y = 960 - top
         a.stroke(curve([(x, y + 40), (x + 4, y)]), 5, P.GRASS[1])
         a.union([circle(x + 13 * math.cos(2 * math.pi * k / 5), y + 13 * math.sin(2 * math.pi * k / 5), 10)
                  for k in range(5)], colour, width=3)
@@ -336,4 +364,6 @@ def build(files):
     files["assets/art/menu/yes_button.svg"] = small_button(YES, mark_yes).svg("yes button")
     files["assets/art/menu/no_button.svg"] = small_button(NO, mark_no).svg("no button")
     files["assets/art/menu/loading_background.svg"] = loading_background().svg("loading screen background")
+    files["assets/art/menu/loading_ground.svg"] = loading_ground().svg(
+        "loading screen ground strip, one repeat; tiles side by side scroll without a seam")
 

@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # leave no caches beside the committed tools
 
+import world_butterfly  # noqa: E402
 import world_car  # noqa: E402
 import world_meadow  # noqa: E402
 import world_people  # noqa: E402
@@ -45,6 +46,9 @@ def story0(files):
         files[f"{STORY0_DIR}/{name}.svg"] = draw().svg(f"{title}, pivot at the bottom centre")
     files[f"{STORY0_DIR}/car.svg"] = world_car.draw_car().svg(
         "the family car, facing left, pivot at the bottom centre")
+    for k in range(len(world_butterfly.BEAT)):
+        files[f"{STORY0_DIR}/butterfly_{k}.svg"] = world_butterfly.flying(k).svg(
+            f"the yellow butterfly flying, wing beat {k + 1}/{len(world_butterfly.BEAT)}, pivot at its middle")
     files[f"{STORY0_DIR}/chapter_title_0.svg"] = world_title.draw_title().svg(
         "chapter 0 title page; the chapter name is written on the middle band")
 

@@ -10,14 +10,14 @@ on the ribbon's corner: it is the one the child will follow.
 import math
 
 import palette as P
-from svgkit import Path, capsule, circle, curve, ellipse, polygon, rounded_rect, smooth_polygon
+from svgkit import Path, capsule, circle, ellipse, polygon, rounded_rect, smooth_polygon
+import world_butterfly
 from world_kit import WorldCanvas, flower, merge, rng, scallop, tuft
 
 WIDTH, HEIGHT = 1920, 1080
 MARGIN = 56
 # the ribbon's empty band, where the chapter name goes (px)
 BAND = (560, 450, 1360, 630)
-BUTTERFLY = P.BELL
 
 
 def draw_title(scene=None, seed="title0"):
@@ -33,7 +33,7 @@ def draw_title(scene=None, seed="title0"):
     c.stroke(rounded_rect(*inner, 48), 9)
     frame(c, r)
     ribbon(c)
-    butterfly(c, BAND[2] - 40, BAND[1] - 34, 1.0)
+    world_butterfly.draw(c, BAND[2] - 40, BAND[1] - 34, 1.0)
     return c
 
 
@@ -130,18 +130,3 @@ def ribbon(c):
         c.part(polygon([(edge, y1 - 4), (edge - sgn * 30, y1 + 40), (edge, y1 + 40)]), P.UI_ACCENT[1], width=6)
     c.shaded(rounded_rect(x0, y0, x1 - x0, h, 24), P.UI_PANEL, 0.99, 0.94, width=9)
     c.stroke(rounded_rect(x0 + 22, y0 + 20, x1 - x0 - 44, h - 40, 14), 3.5, P.INK_SOFT)
-
-
-def butterfly(c, x, y, s):
-    """The yellow butterfly, wings open, resting with its body tilted."""
-    wings = []
-    for sgn in (-1, 1):
-        wings.append(smooth_polygon([(x, y - 4), (x + sgn * 40 * s, y - 44 * s), (x + sgn * 62 * s, y - 20 * s),
-                                     (x + sgn * 34 * s, y + 4 * s)], corner=0.7))
-        wings.append(smooth_polygon([(x, y + 2), (x + sgn * 40 * s, y + 8 * s), (x + sgn * 42 * s, y + 36 * s),
-                                     (x + sgn * 14 * s, y + 32 * s)], corner=0.7))
-    c.shaded_many(wings, BUTTERFLY, 0.94, 0.86, width=5)
-    c.fills([circle(x + sgn * 36 * s, y - 20 * s, 7 * s) for sgn in (-1, 1)], P.UI_ACCENT[0])
-    c.part(capsule((x, y - 18 * s), (x, y + 30 * s), 6 * s), P.INK)
-    c.strokes([curve([(x - 3, y - 20 * s), (x - 12 * s, y - 40 * s), (x - 22 * s, y - 46 * s)]),
-               curve([(x + 3, y - 20 * s), (x + 12 * s, y - 40 * s), (x + 22 * s, y - 46 * s)])], 3.5)

@@ -14,7 +14,7 @@ import math
 
 import palette as P
 from svgkit import Path, capsule, circle, curve, ellipse, lerp, polygon, rounded_rect, smooth_polygon
-from world_kit import PX, WorldCanvas, blob, flower, merge, rng, scallop, tuft
+from world_kit import PX, WorldCanvas, blob, flower, merge, rng, scallop, tuft, wavy_band
 
 WIDTH, HEIGHT = 4000, 2400
 LEAF = P.FATHER_TOP
@@ -30,6 +30,7 @@ WALL_X0, WALL_X1 = 260, 3740      # outer edges of the side walls
 SIDE_WALL_W = 96
 WALL_CAP_Y, WALL_FACE_Y, WALL_BASE_Y = 1926, 1962, 2050
 GATE_X0, GATE_X1 = 1740, 2260     # the opening between the gate pillars
+LANE_Y0, LANE_Y1 = 2105, 2300     # the country lane outside the wall, where the family car parks
 PILLAR_W = 64
 
 
@@ -113,16 +114,32 @@ def yard_ground(c, r):
     c.strokes(tufts, 5, P.GRASS[1])
 
 
+def lane_ruts(c, r):
+    """Wheel ruts along the lane, clear of the path's crossing."""
+    ruts = [curve([(x, y), (x + r.uniform(140, 220), y + r.uniform(-4, 4))])
+            for y in (LANE_Y0 + 60, LANE_Y1 - 55) for x in range(80, WIDTH, 420)
+            if not GATE_X0 - 260 < x < GATE_X1 + 40]
+    c.strokes(ruts, 5, P.SOIL[1])
+
+
+def on_lane(y, margin=20):
+    return LANE_Y0 - margin < y < LANE_Y1 + margin
+
+
 def path_out(c, r):
-    """The dirt path from the gate down and out of the picture."""
+    """The dirt path from the gate down and out of the picture, crossing the
+    lane along the foot of the wall (which the family car leaves by)."""
     left = [(GATE_X0 - 10, WALL_CAP_Y + 20), (GATE_X0 + 4, 2150), (GATE_X0 - 24, 2290), (GATE_X0 - 50, HEIGHT + 20)]
     right = [(GATE_X1 + 50, HEIGHT + 20), (GATE_X1 + 22, 2280), (GATE_X1 - 2, 2160), (GATE_X1 + 10, WALL_CAP_Y + 20)]
-    c.part(smooth_polygon(left + right, corner=0.5), P.SOIL[0], width=6)
+    lane = wavy_band(-40, WIDTH + 40, LANE_Y0, LANE_Y1, r, step=260, wave=8)
+    # both outlines run the same way round, so their overlap fills (non-zero winding)
+    c.union([lane, smooth_polygon((left + right)[::-1], corner=0.5)], P.SOIL, width=12)
+    lane_ruts(c, r)
     wear = [blob(2000 + r.uniform(-120, 120), y, r.uniform(60, 110), r.uniform(18, 30), r, 0.25)
             for y in (2110, 2200, 2300, 2380)]
     c.fills(wear, P.SOIL[1])
     edge = [tuft(x, y, r.uniform(18, 26)) for y in range(2090, 2400, 55)
-            for x in (GATE_X0 - 10 + r.uniform(-14, 6), GATE_X1 + 10 + r.uniform(-6, 14))]
+            for x in (GATE_X0 - 10 + r.uniform(-14, 6), GATE_X1 + 10 + r.uniform(-6, 14)) if not on_lane(y, 0)]
     c.strokes(edge, 5, P.GRASS[1])
 
 
@@ -385,14 +402,14 @@ def outside(c, r):
     for _ in range(110):
         x = r.uniform(40, WIDTH - 40)
         y = r.uniform(WALL_BASE_Y + 30, HEIGHT - 10)
-        if GATE_X0 - 90 < x < GATE_X1 + 90:
+        if GATE_X0 - 90 < x < GATE_X1 + 90 or on_lane(y):
             continue
         tufts.append(tuft(x, y, r.uniform(18, 28)))
     spots = []
     for _ in range(70):
         x = r.uniform(40, WIDTH - 40)
         y = r.uniform(WALL_BASE_Y + 40, HEIGHT - 20)
-        if GATE_X0 - 90 < x < GATE_X1 + 90:
+        if GATE_X0 - 90 < x < GATE_X1 + 90 or on_lane(y):
             continue
         spots.append((x, y))
     for i, (x, y) in enumerate(spots):
@@ -406,5 +423,5 @@ def outside(c, r):
     # bushes in the corners outside the wall, and beside the house behind
     bushes = [scallop(x, y, rx, ry, 8, r=r) for x, y, rx, ry in
               ((120, 2250, 150, 100), (3900, 2230, 160, 100), (130, 900, 110, 80), (3880, 1000, 110, 80),
-               (120, 1500, 100, 70), (3890, 1650, 100, 70), (3330, 2330, 120, 80), (660, 2340, 130, 80))]
+               (120, 1500, 100, 70), (3890, 1650, 100, 70), (3330, 2390, 120, 70), (660, 2395, 130, 70))]
     c.shaded_many(bushes, LEAF, 0.97, 0.86)

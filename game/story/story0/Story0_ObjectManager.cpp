@@ -7,6 +7,8 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/EmphasizeManager.h"
 #include "game/dialogue/NPC_for_test_Dialogue.h"
+#include "game/explore/Grid.h"
+#include "game/explore/ScriptedWalk.h"
 #include "game/story/story0/Story0_GameManager.h"
 
 namespace game {
@@ -80,27 +82,44 @@ eng::Sequence Story0_ObjectManager::CheckTalking() {
     co_await commonCheckTalking();
 }
 
+namespace {
+// The run after the butterfly: from wherever they stand to the gate, round everything in
+// the way, then down the path out of the picture.
+constexpr float kRunSpeed = 6.0f;          // world units per second of game time: they run
+const eng::Vec2 kInsideGate{0.0f, -6.5f};  // on the path, just inside the gate
+const eng::Vec2 kDogBeside{1.0f, 0.0f};    // the dog runs a step to the child's right
+constexpr float kPlayerEndY = -11.49f, kDogEndY = -9.5f;
+
+std::vector<eng::Vec2> wayOut(Grid* grid, eng::Vec2 from, eng::Vec2 gate, float endY) {
+    if (grid)
+        if (auto route = ScriptedWalk::routeThrough(*grid, from, gate)) {
+            route->push_back({gate.x, endY});
+            return *route;
+        }
+    return {{from.x, endY}};  // a scene without the grid or without a way: straight down
+}
+}  // namespace
+
 eng::Sequence Story0_ObjectManager::WalkOff() {
     auto& world = engine().world();
     eng::Ref<eng::SceneObject> player =
         world.find("Player") ? world.find("Player")->ref() : eng::Ref<eng::SceneObject>();
     eng::Ref<eng::SceneObject> dog = world.find("d_f_00") ? world.find("d_f_00")->ref() : eng::Ref<eng::SceneObject>();
     if (!player || !dog) co_return;
-    const eng::Vec2 playerTarget(player->transform().position().x, -11.49f);
-    const eng::Vec2 dogTarget(dog->transform().position().x, -9.5f);
-    if (eng::SceneObject* a = world.find("A*")) a->setActive(false);
-    for (auto* o : {player.get(), dog.get()})
-        if (auto* anim = o->getComponent<eng::Animator>()) {
-            anim->setBool("Walking", true);
-            anim->setFloat("DirY", -1);
-        }
+    eng::SceneObject* pathFinder = world.find("A*");
+    Grid* grid = pathFinder ? pathFinder->getComponent<Grid>() : nullptr;
+    ScriptedWalk child(*player, wayOut(grid, player->transform().position().xy(), kInsideGate, kPlayerEndY), kRunSpeed);
+    ScriptedWalk companion(*dog, wayOut(grid, dog->transform().position().xy(), kInsideGate + kDogBeside, kDogEndY),
+                           kRunSpeed);
+    if (pathFinder) pathFinder->setActive(false);
+    double last = engine().clock().gameTime() - eng::frameTime();
     while (player->transform().position().y >= -11.5f) {
-        const float step = 5 * eng::frameTime();
-        player->transform().setPosition(
-            eng::Vec3(eng::moveTowards(player->transform().position().xy(), playerTarget, step),
-                      player->transform().position().z));
-        dog->transform().setPosition(eng::Vec3(eng::moveTowards(dog->transform().position().xy(), dogTarget, step),
-                                               dog->transform().position().z));
+        // Each step covers the game time since the last, so every frame rate runs alike.
+        const double now = engine().clock().gameTime();
+        const float seconds = static_cast<float>(now - last);
+        last = now;
+        child.advance(seconds);
+        companion.advance(seconds);
         co_await eng::waitSeconds(0.05);
         if (player->transform().position().y <= -11.3f) break;
     }
