@@ -11,13 +11,15 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "anim")
 
-# world points; the butterfly waits above the yard between the two dialogue portraits
-WAIT = (2.5, 4.2)
-ARRIVE = [(0.0, (13.0, 9.5)), (0.8, (9.0, 7.2)), (1.5, (5.0, 6.4)), (2.2, WAIT)]
+# world points; the butterfly waits over the blue roof (yellow on blue shows best), above
+# and between the two dialogue portraits
+WAIT = (2.5, 6.2)
+ARRIVE = [(0.0, (13.0, 9.5)), (0.8, (9.0, 8.0)), (1.5, (5.0, 7.4)), (2.2, WAIT)]
 # out through the gate (x 0) and down off the picture, ahead of 푸실 and 보리
-LEAVE = [(0.0, WAIT), (0.9, (1.6, 1.0)), (1.8, (0.6, -3.5)), (2.7, (0.2, -8.0)), (3.5, (-0.4, -13.0))]
+LEAVE = [(0.0, WAIT), (0.9, (1.6, 1.5)), (1.8, (0.6, -3.5)), (2.7, (0.2, -8.0)), (3.5, (-0.4, -13.0))]
 FLUTTER_SECONDS, FLUTTER_KEYS, FLUTTER_SIZE = 3.2, 16, (1.2, 0.5)
-BEAT = ["butterfly_0", "butterfly_1", "butterfly_2", "butterfly_1"]
+# open wings show longest: they are what a child sees of a butterfly
+BEAT = ["butterfly_0", "butterfly_0", "butterfly_1", "butterfly_2", "butterfly_1"]
 BEAT_FRAME = 0.05
 # the car: parked on the lane, it idles a moment, then pulls away to the left and is gone
 CAR_Y = -9.85
@@ -48,7 +50,7 @@ def butterfly():
                      (round(FLUTTER_SIZE[0] * math.sin(a), 3), round(FLUTTER_SIZE[1] * math.sin(2 * a), 3))))
     write("butterfly_flutter.clip.json", path_clip("A lazy figure of eight about the butterfly's place.", keys, loop=True))
     write("butterfly_beat.clip.json", {
-        "comment": "The wings beat: open, half, nearly shut, half.",
+        "comment": "The wings beat: open (twice as long), half, nearly shut, half.",
         "length": round(len(BEAT) * BEAT_FRAME, 3), "loop": True,
         "curves": [{"component": "SpriteRenderer", "field": "sprite",
                     "keys": [[round(i * BEAT_FRAME, 3), s] for i, s in enumerate(BEAT)]}]})
