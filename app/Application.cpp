@@ -14,8 +14,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
-#include "engine/render/Presentation.h"
-#include "engine/render/RenderModule.h"
+#include "engine/present/Presentation.h"
+#include "engine/present/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameComponents.h"
 

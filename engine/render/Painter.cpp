@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Affine2D.h"
-#include "engine/ui/ImageMesh.h"
+#include "engine/render/MeshVertex.h"
 
 namespace eng {
 namespace {

@@ -10,7 +10,6 @@
 #include "engine/render/ScrollingTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/ui/Canvas.h"
 
 namespace eng {
 namespace {
@@ -78,7 +77,7 @@ bool drawScrolling(const ScrollingTexture& st, const CameraView& view, Painter& 
 }
 
 void collectFrom(SceneObject& o, std::vector<WorldRenderer::Item>& out) {
-    if (!o.activeSelf() || o.isDestroyed() || o.getComponent<Canvas>()) return;
+    if (!o.activeSelf() || o.isDestroyed() || (WorldRenderer::drawnByUi && WorldRenderer::drawnByUi(o))) return;
     for (auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()))

@@ -2,6 +2,7 @@
 // sorting layer, then order in layer, then hierarchy order.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -24,6 +25,9 @@ public:
     };
     /// Everything the world draws now (objects under a canvas are the UI's), back to front.
     static std::vector<Item> collect(World& world);
+    /// Whether an object and its children are the UI's to draw (a canvas); set by the
+    /// presentation layer, which knows the UI.
+    static inline std::function<bool(const SceneObject&)> drawnByUi;
 
     void draw(World& world, const CameraView& view, Painter& painter, TextureCache& textures);
     /// Number of items drawn in the last frame (after culling), for benchmarks.

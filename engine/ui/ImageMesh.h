@@ -4,15 +4,11 @@
 
 #include <vector>
 
+#include "engine/render/MeshVertex.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
-
-struct MeshVertex {
-    Vec2 position;  ///< in the widget's own units, y up
-    Vec2 uv;        ///< 0..1 across the picture, v down (texture rows)
-};
 
 class ImageMesh {
 public:

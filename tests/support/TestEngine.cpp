@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "engine/physics/Physics.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationAssets.h"
-#include "engine/audio/AudioAnimation.h"
+#include "engine/present/AudioAnimation.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/Registry.h"
 #include "support/TestEngine.h"

@@ -1,7 +1,7 @@
 // Which widget catches a touch, "over a widget", and buttons' presses and clicks.
 #include <gtest/gtest.h>
 
-#include "engine/render/EngineDemo.h"
+#include "engine/present/EngineDemo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioAnimation.h"
+#include "engine/present/AudioAnimation.h"
 
 #include <cmath>
 

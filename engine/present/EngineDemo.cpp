@@ -1,4 +1,4 @@
-#include "engine/render/EngineDemo.h"
+#include "engine/present/EngineDemo.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 
 namespace eng {
 

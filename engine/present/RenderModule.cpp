@@ -1,4 +1,4 @@
-#include "engine/render/RenderModule.h"
+#include "engine/present/RenderModule.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldOverlay.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
@@ -21,6 +22,7 @@ namespace eng {
 
 RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window)
     : engine_(engine), window_(std::move(window)) {
+    WorldRenderer::drawnByUi = [](const SceneObject& o) { return o.getComponent<Canvas>() != nullptr; };
     if (window_) {
         textures_ = std::make_unique<TextureCache>(window_->renderer());
         glyphs_ = std::make_unique<GlyphCache>(window_->renderer());

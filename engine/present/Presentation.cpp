@@ -1,16 +1,16 @@
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <filesystem>
 
-#include "engine/audio/AudioAnimation.h"
+#include "engine/present/AudioAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/EngineDemo.h"
-#include "engine/render/RenderModule.h"
+#include "engine/present/EngineDemo.h"
+#include "engine/present/RenderModule.h"
 #include "engine/render/ScrollingTexture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
