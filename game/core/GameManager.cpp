@@ -1,6 +1,8 @@
 #include "game/core/GameManager.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -11,12 +13,21 @@ namespace game {
 eng::Ref<GameManager> GameManager::instance;
 
 const char* const GameManager::kTestScenes[21] = {
-    "Story0-1", "Story1-1", "Story1-3", "Story2-1", "Story3-1", "Story4-1", "FOR_PRACTICE_SCENE",
+    "Story0-1",     "Story1-1", "Story1-3", "Story2-1", "Story3-1", "Story4-1", "FOR_PRACTICE_SCENE",
     "TestingScene", "Story2-2", "Story2-3", "Story1-2", "Story3-2", "Story3-3", "Story3-4",
-    "Story4-2", "Story4-3", "Story5-1", "Story5-2", "Story5-4", "Story5-3", "Story6-1"};
+    "Story4-2",     "Story4-3", "Story5-1", "Story5-2", "Story5-4", "Story5-3", "Story6-1"};
 
 namespace {
 constexpr float kFaded = 70.0f / 255.0f;
+
+using GM = GameManager;
+constexpr int GM::*kLibrary[GM::kMiniGames] = {&GM::library_0, &GM::library_1, &GM::library_2, &GM::library_3,
+                                               &GM::library_4};
+constexpr int GM::*kFirstGame[GM::kMiniGames] = {&GM::firstGame_0, &GM::firstGame_1, &GM::firstGame_2, &GM::firstGame_3,
+                                                 &GM::firstGame_4};
+constexpr const char* kLibraryKeys[GM::kMiniGames] = {"LIBRARY_0", "LIBRARY_1", "LIBRARY_2", "LIBRARY_3", "LIBRARY_4"};
+constexpr const char* kFirstGameKeys[GM::kMiniGames] = {"FIRSTGAME_0", "FIRSTGAME_1", "FIRSTGAME_2", "FIRSTGAME_3",
+                                                        "FIRSTGAME_4"};
 
 void tint(const eng::Ref<eng::Image>& img, bool found) {
     if (img) img->setColor({1, 1, 1, found ? 1.0f : kFaded});
@@ -27,8 +38,10 @@ void GameManager::onCreate() {
     auto& e = engine();
     e.screen().setResolution(1920, 1080, true);
     LoadGameData();
-    if (!instance) instance = ref<GameManager>();
-    else e.world().destroy(object());
+    if (!instance)
+        instance = ref<GameManager>();
+    else
+        e.world().destroy(object());
     e.world().keepAcrossScenes(object());
     isThroughLibrary = false;
 }
@@ -43,61 +56,55 @@ void GameManager::beforeFirstFrame() {
 
 void GameManager::frameTick() { OnOffUIByScene(); }
 
+const std::vector<RecordKey>& GameManager::record() {
+    static const std::vector<RecordKey> keys = [] {
+        using GM = GameManager;
+        std::vector<RecordKey> k;
+        for (int i = 0; i < kMiniGames; ++i) k.push_back({kFirstGameKeys[i], kFirstGame[i], 0});
+        k.insert(k.end(), {{"GAME_CHAPTER", &GM::nowChapter, 1},
+                           {"GAME_STAGE", &GM::nowStage, 2},
+                           {"STORY_CHAPTER", &GM::nowStoryChapter, 0},
+                           {"STORY_STAGE", &GM::nowStoryStage, 1},
+                           {"ICON_SNAIL", &GM::iconSnail, 0},
+                           {"ICON_BRACELET", &GM::iconBracelet, 0},
+                           {"ICON_CORN", &GM::iconCorn, 0},
+                           {"ICON_FRUIT", &GM::iconFruit, 0}});
+        for (int i = 0; i < kMiniGames; ++i) k.push_back({kLibraryKeys[i], kLibrary[i], 0, true});
+        k.push_back({"DIARYNUMBER", &GM::diaryNumber, 0});
+        return k;
+    }();
+    return keys;
+}
+
+int& GameManager::library(int n) {
+    if (n < 0 || n >= kMiniGames) throw std::out_of_range("no mini-game " + std::to_string(n) + " in the library");
+    return this->*kLibrary[n];
+}
+
+int& GameManager::firstGame(int n) {
+    if (n < 0 || n >= kMiniGames) throw std::out_of_range("no mini-game " + std::to_string(n) + " to win first");
+    return this->*kFirstGame[n];
+}
+
 void GameManager::LoadGameData() {
     auto& s = engine().store();
-    firstGame_0 = s.get("FIRSTGAME_0", 0);
-    firstGame_1 = s.get("FIRSTGAME_1", 0);
-    firstGame_2 = s.get("FIRSTGAME_2", 0);
-    firstGame_3 = s.get("FIRSTGAME_3", 0);
-    firstGame_4 = s.get("FIRSTGAME_4", 0);
-    nowChapter = s.get("GAME_CHAPTER", 1);
-    nowStage = s.get("GAME_STAGE", 2);
-    nowStoryChapter = s.get("STORY_CHAPTER", 0);
-    nowStoryStage = s.get("STORY_STAGE", 1);
-    iconSnail = s.get("ICON_SNAIL", 0);
-    iconBracelet = s.get("ICON_BRACELET", 0);
-    iconCorn = s.get("ICON_CORN", 0);
-    iconFruit = s.get("ICON_FRUIT", 0);
-    SetColorIconImage();
-    library_0 = s.get("LIBRARY_0", 0);
-    library_1 = s.get("LIBRARY_1", 0);
-    library_2 = s.get("LIBRARY_2", 0);
-    library_3 = s.get("LIBRARY_3", 0);
-    library_4 = s.get("LIBRARY_4", 0);
-    diaryNumber = s.get("DIARYNUMBER", 0);
+    for (const RecordKey& k : record()) this->*k.field = s.get(k.key, k.defaultValue);
     SetColorIconImage();
 }
 
 void GameManager::SaveGameData() {
     auto& s = engine().store();
-    s.set("GAME_CHAPTER", nowChapter);
-    s.set("GAME_STAGE", nowStage);
-    s.set("STORY_CHAPTER", nowStoryChapter);
-    s.set("STORY_STAGE", nowStoryStage);
-    s.set("ICON_SNAIL", iconSnail);
-    s.set("ICON_BRACELET", iconBracelet);
-    s.set("ICON_CORN", iconCorn);
-    s.set("ICON_FRUIT", iconFruit);
-    s.set("LIBRARY_0", library_0);
-    s.set("LIBRARY_1", library_1);
-    s.set("LIBRARY_2", library_2);
-    s.set("LIBRARY_3", library_3);
-    s.set("LIBRARY_4", library_4);
-    s.set("DIARYNUMBER", diaryNumber);
-    s.set("FIRSTGAME_0", firstGame_0);
-    s.set("FIRSTGAME_1", firstGame_1);
-    s.set("FIRSTGAME_2", firstGame_2);
-    s.set("FIRSTGAME_3", firstGame_3);
-    s.set("FIRSTGAME_4", firstGame_4);
+    for (const RecordKey& k : record()) s.set(k.key, this->*k.field);
     SetColorIconImage();
 }
 
 void GameManager::InitializeGameData() {
     auto& s = engine().store();
-    std::array<int, 5> library{};
-    for (int i = 0; i < 5; ++i) library[static_cast<size_t>(i)] = s.get("LIBRARY_" + std::to_string(i), 0);
+    std::vector<std::pair<const char*, int>> kept;
+    for (const RecordKey& k : record())
+        if (k.keptByNewGame) kept.emplace_back(k.key, s.get(k.key, k.defaultValue));
     s.removeAll();
-    for (int i = 0; i < 5; ++i) s.set("LIBRARY_" + std::to_string(i), library[static_cast<size_t>(i)]);
+    for (const auto& [key, value] : kept) s.set(key, value);
     LoadGameData();
 }
 
@@ -121,8 +128,9 @@ void GameManager::SetColorIconImage() {
 void GameManager::OnOffUIByScene() {
     const std::string& name = engine().scenes().activeSceneName();
     if (mainScene) mainScene->setActive(name == "MainScene");
-    const bool story = (name.find("Story") != std::string::npos || name.find("FOR_PRACTICE_SCENE") != std::string::npos) &&
-                       name != "Story6-1";
+    const bool story =
+        (name.find("Story") != std::string::npos || name.find("FOR_PRACTICE_SCENE") != std::string::npos) &&
+        name != "Story6-1";
     if (sceneUI) sceneUI->setActive(story);
 }
 
@@ -166,7 +174,9 @@ void GameManager::Test21() { jump(21); }
 
 void GameManager::describe() {
     auto& r = eng::ComponentRegistry::instance();
-    r.record<GameRules>("GameRules").field("gameResult", &GameRules::gameResult).field("isSolved", &GameRules::isSolved);
+    r.record<GameRules>("GameRules")
+        .field("gameResult", &GameRules::gameResult)
+        .field("isSolved", &GameRules::isSolved);
     auto b = r.component<GameManager>("GameManager");
     b.staticField("instance", &instance)
         .field("nowStage", &GameManager::nowStage)
@@ -217,13 +227,12 @@ void GameManager::describe() {
         .method("InitializeGameData", &GameManager::InitializeGameData)
         .method("DiaryClicked", &GameManager::DiaryClicked)
         .method("NotNow", &GameManager::NotNow);
-    void (GameManager::*tests[21])() = {&GameManager::Test1,  &GameManager::Test2,  &GameManager::Test3,
-                                        &GameManager::Test4,  &GameManager::Test5,  &GameManager::Test6,
-                                        &GameManager::Test7,  &GameManager::Test8,  &GameManager::Test9,
-                                        &GameManager::Test10, &GameManager::Test11, &GameManager::Test12,
-                                        &GameManager::Test13, &GameManager::Test14, &GameManager::Test15,
-                                        &GameManager::Test16, &GameManager::Test17, &GameManager::Test18,
-                                        &GameManager::Test19, &GameManager::Test20, &GameManager::Test21};
+    void (GameManager::*tests[21])() = {
+        &GameManager::Test1,  &GameManager::Test2,  &GameManager::Test3,  &GameManager::Test4,  &GameManager::Test5,
+        &GameManager::Test6,  &GameManager::Test7,  &GameManager::Test8,  &GameManager::Test9,  &GameManager::Test10,
+        &GameManager::Test11, &GameManager::Test12, &GameManager::Test13, &GameManager::Test14, &GameManager::Test15,
+        &GameManager::Test16, &GameManager::Test17, &GameManager::Test18, &GameManager::Test19, &GameManager::Test20,
+        &GameManager::Test21};
     for (int i = 0; i < 21; ++i) b.method("Test" + std::to_string(i + 1), tests[i]);
 }
 

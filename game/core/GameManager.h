@@ -15,9 +15,22 @@
 
 namespace game {
 
+class GameManager;
+
+/// One settings-store key of the progress record: the field it is kept in and its default.
+struct RecordKey {
+    const char* key;
+    int GameManager::*field;
+    int defaultValue;
+    /// A new game keeps it (the library unlocks).
+    bool keptByNewGame = false;
+};
+
 class GameManager : public eng::Component {
 public:
     static eng::Ref<GameManager> instance;
+    /// Number of mini-games (chapters 0 to 4).
+    static constexpr int kMiniGames = 5;
 
     int nowStage = 0;
     int nowChapter = 0;
@@ -52,6 +65,13 @@ public:
     void LoadGameData();
     /// A new game: keeps only the five library keys.
     void InitializeGameData();
+    /// The library value and the first-win flag of mini-game `n` (0 to 4); throws
+    /// std::out_of_range for any other n.
+    int& library(int n);
+    int& firstGame(int n);
+    /// The nineteen keys of the record, in the order they are loaded. The store keeps its
+    /// keys sorted, so the order of saving does not show.
+    static const std::vector<RecordKey>& record();
     void SetColorIconImage();
     void OnOffUIByScene();
     /// Press handler of the diary button.
