@@ -1,6 +1,8 @@
 // The progress record: keys, defaults, a new game, the heads-up icons, single instance.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "support/TestEngine.h"
@@ -94,6 +96,47 @@ TEST_F(Progress, SaveWritesEveryKeyAndANewGameKeepsOnlyTheLibrary) {
     EXPECT_EQ(gm().library_2, 2);
     EXPECT_EQ(gm().nowStoryChapter, 0);
     EXPECT_EQ(gm().iconCorn, 0);
+}
+
+TEST_F(Progress, EachKeyIsReadIntoItsFieldAndWrittenBack) {
+    using GM = GameManager;
+    struct Key {
+        const char* key;
+        int GM::*field;
+    };
+    const Key keys[] = {
+        {"FIRSTGAME_0", &GM::firstGame_0}, {"FIRSTGAME_1", &GM::firstGame_1},       {"FIRSTGAME_2", &GM::firstGame_2},
+        {"FIRSTGAME_3", &GM::firstGame_3}, {"FIRSTGAME_4", &GM::firstGame_4},       {"GAME_CHAPTER", &GM::nowChapter},
+        {"GAME_STAGE", &GM::nowStage},     {"STORY_CHAPTER", &GM::nowStoryChapter}, {"STORY_STAGE", &GM::nowStoryStage},
+        {"ICON_SNAIL", &GM::iconSnail},    {"ICON_BRACELET", &GM::iconBracelet},    {"ICON_CORN", &GM::iconCorn},
+        {"ICON_FRUIT", &GM::iconFruit},    {"LIBRARY_0", &GM::library_0},           {"LIBRARY_1", &GM::library_1},
+        {"LIBRARY_2", &GM::library_2},     {"LIBRARY_3", &GM::library_3},           {"LIBRARY_4", &GM::library_4},
+        {"DIARYNUMBER", &GM::diaryNumber}};
+    auto& s = t->engine().store();
+    for (int i = 0; i < 19; ++i) s.set(keys[i].key, 100 + i);
+    t->engine().scenes().loadNow("Story1-1");
+    t->frames(1);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(gm().*keys[i].field, 100 + i) << keys[i].key;
+    for (int i = 0; i < 19; ++i) gm().*keys[i].field = 200 + i;
+    gm().SaveGameData();
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(s.get(keys[i].key), 200 + i) << keys[i].key;
+}
+
+TEST_F(Progress, TheMiniGamesLibraryAndFirstWinsByNumber) {
+    t->engine().scenes().loadNow("Story1-1");
+    t->frames(1);
+    for (int n = 0; n < GameManager::kMiniGames; ++n) {
+        gm().library(n) = 10 + n;
+        gm().firstGame(n) = 20 + n;
+    }
+    EXPECT_EQ(gm().library_0, 10);
+    EXPECT_EQ(gm().library_4, 14);
+    EXPECT_EQ(gm().firstGame_0, 20);
+    EXPECT_EQ(gm().firstGame_3, 23);
+    for (int n : {-1, 5}) {
+        EXPECT_THROW(gm().library(n), std::out_of_range) << n;
+        EXPECT_THROW(gm().firstGame(n), std::out_of_range) << n;
+    }
 }
 
 TEST_F(Progress, IconsLeaveAtChaptersFiveAndSixAndDoNotComeBack) {
