@@ -1,51 +1,35 @@
 #include "game/GameComponents.h"
 
-#include "game/core/FlowComponents.h"
-#include "game/core/GameManager.h"
+#include "game/core/CoreComponents.h"
 #include "game/dialogue/DialogueComponents.h"
-#include "game/explore/DepthSort.h"
-#include "game/explore/FollowCam.h"
-#include "game/explore/Grid.h"
-#include "game/explore/Moving.h"
-#include "game/explore/PathFinding.h"
-#include "game/explore/PathRequestManager.h"
-#include "game/explore/Player.h"
-#include "game/explore/PlayerCtrl.h"
-#include "game/explore/TouchInfo.h"
-#include "game/explore/WalkCadence.h"
+#include "game/explore/ExploreComponents.h"
+#include "game/extras/ExtrasComponents.h"
+#include "game/flow/FlowComponents.h"
 #include "game/minigames/MiniGameComponents.h"
+#include "game/minigames/ch0/Ch0Components.h"
+#include "game/minigames/ch2/Ch2Components.h"
+#include "game/minigames/ch4/Ch4Components.h"
 #include "game/story/StoryComponents.h"
+#include "game/story/story0/Story0Components.h"
 
 namespace game {
 
+// Each folder registers its own components; this is the one place that knows every folder.
 void registerGameComponents() {
     static bool done = false;
     if (done) return;
     done = true;
-    // Progress and flow.
-    GameManager::describe();
+    registerCoreComponents();
     registerFlowComponents();
-    // Dialogue, item banner, picture diary.
     registerDialogueComponents();
-    // Exploration.
-    Grid::describe();
-    PathFinding::describe();
-    PathRequestManager::describe();
-    Player::describe();
-    PlayerCtrl::describe();
-    Moving::describe();
-    TouchInfo::describe();
-    TOUCHED::describe();
-    Unit::describe();
-    FollowCam::describe();
-    SMOOTHCAM::describe();
-    Cam::describe();
-    DepthSort::describe();
-    WalkCadence::describe();
-    // Story scenes.
+    registerExtrasComponents();
+    registerExploreComponents();
     registerStoryComponents();
-    // Mini-games.
+    registerStory0Components();
     registerMiniGameComponents();
+    registerCh0Components();
+    registerCh2Components();
+    registerCh4Components();
 }
 
 }  // namespace game

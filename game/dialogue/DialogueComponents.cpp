@@ -7,7 +7,6 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/EmphasizeManager.h"
 #include "game/dialogue/NPC_for_test_Dialogue.h"
-#include "game/extras/DiaryManager.h"
 
 namespace game {
 
@@ -35,7 +34,6 @@ void registerDialogueComponents() {
     DialogueManager::describe();
     NPC_for_test_Dialogue::describe();
     EmphasizeManager::describe();
-    DiaryManager::describe();
 }
 
 }  // namespace game

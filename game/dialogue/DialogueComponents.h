@@ -1,4 +1,4 @@
-// Registration of the dialogue box, the dialogue holder, the item banner and the diary.
+// Registration of the dialogue box, the dialogue records and holder, and the item banner.
 #pragma once
 
 namespace game {

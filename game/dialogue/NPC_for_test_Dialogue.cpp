@@ -16,6 +16,9 @@ void NPC_for_test_Dialogue::onCreate() {
 }
 
 void NPC_for_test_Dialogue::StartDialogue() {
+    // A script beside this holder may ask in its own first enable, before this holder's
+    // creation has found the box: take the box that stays.
+    if (!theDM) theDM = DialogueManager::instance;
     if (theDM->listSentences.empty()) theDM->ShowDialogue(dialogue);
 }
 

@@ -1,4 +1,4 @@
-// Registers the mini-games' components: the shell and each game's pieces.
+// Registers the mini-game shell's components; each game's folder (ch0 … ch4) registers its own.
 #pragma once
 
 namespace game {

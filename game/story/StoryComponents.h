@@ -1,4 +1,5 @@
-// Registration of the story scenes' components, and the child's touch rules.
+// Registration of what all story scenes share (the dog, the title text, the child's touch
+// rules); each chapter's folder registers its own scenes.
 #pragma once
 
 namespace game {

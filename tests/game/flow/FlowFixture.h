@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "game/core/ConfirmWindowManager.h"
+#include "game/flow/ConfirmWindowManager.h"
 #include "game/core/GameManager.h"
 #include "support/TestEngine.h"
 

@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFileReader.h"
-#include "game/core/MainStartCtrl.h"
-#include "game/core/SceneLoaderBase.h"
+#include "game/flow/MainStartCtrl.h"
+#include "game/flow/SceneLoaderBase.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/FlowFixture.h"
 

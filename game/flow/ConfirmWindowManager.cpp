@@ -1,4 +1,4 @@
-#include "game/core/ConfirmWindowManager.h"
+#include "game/flow/ConfirmWindowManager.h"
 
 #include <array>
 

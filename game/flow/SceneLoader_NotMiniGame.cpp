@@ -1,4 +1,4 @@
-#include "game/core/SceneLoader_NotMiniGame.h"
+#include "game/flow/SceneLoader_NotMiniGame.h"
 
 #include "engine/core/Registry.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/SceneLoaderBase.h"
+#include "game/flow/SceneLoaderBase.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/SceneLoader_MiniGame.h"
+#include "game/flow/SceneLoader_MiniGame.h"
 
 #include "engine/core/Registry.h"
 

@@ -2,7 +2,7 @@
 // the progress record; after the last story scene it starts the game afresh in the main menu.
 #pragma once
 
-#include "game/core/SceneLoaderBase.h"
+#include "game/flow/SceneLoaderBase.h"
 
 namespace game {
 

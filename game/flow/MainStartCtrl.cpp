@@ -1,10 +1,10 @@
-#include "game/core/MainStartCtrl.h"
+#include "game/flow/MainStartCtrl.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/ConfirmWindowManager.h"
+#include "game/flow/ConfirmWindowManager.h"
 #include "game/core/GameManager.h"
 
 namespace game {

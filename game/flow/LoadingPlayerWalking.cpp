@@ -1,4 +1,4 @@
-#include "game/core/LoadingPlayerWalking.h"
+#include "game/flow/LoadingPlayerWalking.h"
 
 #include "engine/core/Registry.h"
 

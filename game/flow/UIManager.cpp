@@ -1,4 +1,4 @@
-#include "game/core/UIManager.h"
+#include "game/flow/UIManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"

@@ -1,4 +1,4 @@
-#include "game/core/SoundManager.h"
+#include "game/flow/SoundManager.h"
 
 #include "engine/core/Registry.h"
 

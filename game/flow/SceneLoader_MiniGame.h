@@ -2,7 +2,7 @@
 // stage of the progress record's mini-game fields.
 #pragma once
 
-#include "game/core/SceneLoaderBase.h"
+#include "game/flow/SceneLoaderBase.h"
 
 namespace game {
 

@@ -1,0 +1,6 @@
+// Registration of the progress record.
+#pragma once
+
+namespace game {
+void registerCoreComponents();
+}  // namespace game

@@ -1,0 +1,6 @@
+// Registration of the chapter 2 game's components.
+#pragma once
+
+namespace game {
+void registerCh2Components();
+}  // namespace game
