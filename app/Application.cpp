@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Text.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/present/Presentation.h"
@@ -69,7 +70,10 @@ std::string Application::start() {
     eng::PresentationOptions po;
     po.headless = options_.headless;
     po.windowed = options_.windowed;
-    if (std::string err = eng::installPresentation(*engine_, po); !err.empty()) return err;
+    if (std::string err = eng::installPresentation(*engine_, po); !err.empty()) {
+        startFailureCode_ = 1;
+        return err;
+    }
     connectLayers(*engine_);
     engine_->setRenderEnabled(!options_.headless);
 
@@ -78,7 +82,8 @@ std::string Application::start() {
         first = fs::path(options_.sceneFile).stem().string();
         engine_->scenes().addScene(first, fs::absolute(options_.sceneFile).string());
     }
-    if (!engine_->scenes().loadNow(first)) return "could not open the scene \"" + first + "\" (see the log above)";
+    if (!engine_->scenes().loadNow(first))
+        return "could not open the scene \"" + eng::shortText(first) + "\" (see the log above)";
     return {};
 }
 
@@ -167,7 +172,7 @@ int runMain(int argc, char** argv) {
     Application app(*p.options);
     if (std::string err = app.start(); !err.empty()) {
         std::fprintf(stderr, "wayhome: %s\n", err.c_str());
-        return 1;
+        return app.startFailureCode();
     }
     return app.run();
 }

@@ -22,6 +22,10 @@ public:
 
     /// Builds everything and opens the first scene; "" or what went wrong.
     std::string start();
+    /// The exit code for a failed start(): 2 when the command line or the files it names are
+    /// wrong (an unknown scene, a broken scene file, no assets), 1 when the platform failed
+    /// (no window).
+    int startFailureCode() const { return startFailureCode_; }
     /// Runs until the window closes, the script ends or the game quits; the exit code.
     int run();
     /// One frame: fixed real frame time headless, measured time in a window.
@@ -46,6 +50,7 @@ private:
     double lastCounter_ = -1;
     uint64_t startCounter_;
     std::unique_ptr<FrameReport> report_;  ///< with --bench or --frame-times
+    int startFailureCode_ = 2;
 };
 
 /// The whole program: parses the command line, runs, returns the exit code.

@@ -1,6 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Text.h"
 
 namespace app {
 
@@ -23,10 +30,20 @@ std::string usage() {
 }
 
 namespace {
-bool toDouble(const std::string& s, double& out) {
+// A finite number from lo to hi ("nan" and "inf" are numbers to strtod, not to us).
+bool toDouble(const std::string& s, double& out, double lo, double hi) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && errno != ERANGE && std::isfinite(out) && out >= lo && out <= hi;
+}
+// A whole number from 0 to 2^64 - 1, in decimal digits only (strtoull takes "-1" and wraps).
+bool toSeed(const std::string& s, uint64_t& out) {
+    if (s.empty() || s.size() > 20 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    errno = 0;
+    out = std::strtoull(s.c_str(), nullptr, 10);
+    return errno != ERANGE;
 }
 }  // namespace
 
@@ -38,9 +55,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // A path or a name: never empty ("--data-dir ''" would fall back to the player's own folder).
         auto value = [&](std::string& dst) -> std::optional<std::string> {
             if (auto e = need(i, a, 1)) return e;
             dst = args[++i];
+            if (dst.empty()) return a + " needs a value that is not empty";
             return std::nullopt;
         };
         std::optional<std::string> err;
@@ -58,29 +77,30 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             err = value(o.dataDir);
         else if (a == "--assets")
             err = value(o.assetsDir);
-        else if (a == "--script")
+        else if (a == "--script") {
             err = value(o.script);
-        else if (a == "--frame-times")
+            std::error_code ec;
+            if (!err && !std::filesystem::is_regular_file(o.script, ec))
+                err = "--script needs a script file, got " + eng::quotedText(o.script) +
+                      " (missing, a folder or not a regular file)";
+        } else if (a == "--frame-times")
             o.frameTimes = true;
         else if (a == "--seed") {
             std::string v;
             err = value(v);
-            char* end = nullptr;
-            if (!err) {
-                o.seed = std::strtoull(v.c_str(), &end, 10);
-                if (v.empty() || *end) err = "--seed needs a whole number, got \"" + v + "\"";
-                o.seedGiven = true;
-            }
+            if (!err && !toSeed(v, o.seed)) err = "--seed needs a whole number from 0 to 18446744073709551615, got " + eng::quotedText(v);
+            o.seedGiven = true;
         } else if (a == "--fps") {
             std::string v;
             err = value(v);
-            if (!err && (!toDouble(v, o.fps) || o.fps < 1 || o.fps > 1000))
-                err = "--fps needs a number from 1 to 1000, got \"" + v + "\"";
+            if (!err && !toDouble(v, o.fps, 1, 1000)) err = "--fps needs a number from 1 to 1000, got " + eng::quotedText(v);
         } else if (a == "--screenshot-after") {
             err = need(i, a, 2);
             if (!err) {
                 double s = 0;
-                if (!toDouble(args[i + 1], s) || s < 0) err = "--screenshot-after needs SECONDS FILE";
+                if (!toDouble(args[i + 1], s, 0, 3600))
+                    err = "--screenshot-after needs SECONDS (from 0 to 3600) FILE, got " + eng::quotedText(args[i + 1]);
+                else if (args[i + 2].empty()) err = "--screenshot-after needs a FILE that is not empty";
                 o.screenshotAfter = s;
                 o.screenshotFile = args[i + 2];
                 i += 2;
@@ -89,10 +109,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             std::string v;
             err = value(v);
             double s = 0;
-            if (!err && (!toDouble(v, s) || s <= 0)) err = "--bench needs a number of seconds";
+            if (!err && (!toDouble(v, s, 0, 3600) || s <= 0))
+                err = "--bench needs a number of seconds above 0 and at most 3600, got " + eng::quotedText(v);
             o.bench = s;
         } else
-            err = "unknown option \"" + a + "\"";
+            err = "unknown option " + eng::quotedText(a);
         if (err) return {std::nullopt, *err};
     }
     return {o, {}};

@@ -1,7 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/ScriptCommands.h"
+#include "engine/core/Text.h"
 
 namespace app {
 using nlohmann::json;
@@ -57,29 +60,57 @@ bool isNumber(const std::string& s) {
     return end && *end == '\0' && std::isfinite(v);
 }
 double num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
-// A count of frames or repeats: a whole number from 0 that fits an int.
-bool isCount(const std::string& s) {
-    return isNumber(s) && std::floor(num(s)) == num(s) && num(s) >= 0 && num(s) <= 1e9;
-}
+bool inRange(const std::string& s, double lo, double hi) { return isNumber(s) && num(s) >= lo && num(s) <= hi; }
+bool isWhole(const std::string& s, double lo, double hi) { return inRange(s, lo, hi) && std::floor(num(s)) == num(s); }
 // A value of the settings store: a whole 32-bit number, negative ones too.
-bool isStoreValue(const std::string& s) {
-    return isNumber(s) && std::floor(num(s)) == num(s) && num(s) >= -2147483648.0 && num(s) <= 2147483647.0;
-}
+bool isStoreValue(const std::string& s) { return isWhole(s, -2147483648.0, 2147483647.0); }
 bool isBool(const std::string& s) { return s == "true" || s == "false"; }
+
+// The ranges of a script's numbers: far beyond any real use, small enough that no line can
+// keep the game busy for more than hours.
+constexpr double kMaxCoordinate = 1e6;     // screen and world points, distances
+constexpr double kMaxSeconds = 3600;       // waits and timeouts
+constexpr double kMaxFrames = 216000;      // an hour at 60 frames a second
+constexpr double kMaxRepeat = 10000;       // one repeat block
+constexpr double kMaxRepeatProduct = 1e6;  // the counts of nested blocks multiplied
+constexpr int kMaxRepeatDepth = 16;
+constexpr int kMaxValueDepth = 32;  // nesting of a JSON value in expect-field
+
+// How deeply a JSON text nests its lists and objects (strings skipped).
+int jsonDepth(const std::string& s) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') inString = true;
+        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}') --depth;
+    }
+    return deepest;
+}
 
 using Args = std::vector<std::string>;
 using Outcome = std::optional<std::string>;
 
-// Checks the arguments against one letter per argument: n number, i count, w store value,
-// b bool, s text, v value.
+// Checks the arguments against one letter per argument: n a point (coordinate), d a
+// distance, t seconds, i a count of frames, w a store value, b a bool, s a text, v a value.
 std::string checkTypes(const Args& args, const std::string& types, const std::string& usage) {
+    const std::string use = " (usage: " + usage + ")";
     for (size_t i = 0; i < args.size() && i < types.size(); ++i) {
         const std::string& a = args[i];
         const char t = types[i];
-        if (t == 'n' && !isNumber(a)) return "\"" + a + "\" is not a number (usage: " + usage + ")";
-        if (t == 'i' && !isCount(a)) return "\"" + a + "\" is not a whole number from 0 (usage: " + usage + ")";
-        if (t == 'w' && !isStoreValue(a)) return "\"" + a + "\" is not a whole 32-bit number (usage: " + usage + ")";
-        if (t == 'b' && !isBool(a)) return "\"" + a + "\" is not true or false (usage: " + usage + ")";
+        if (t == 'n' && !inRange(a, -kMaxCoordinate, kMaxCoordinate))
+            return eng::quotedText(a) + " is not a number from -1000000 to 1000000" + use;
+        if (t == 'd' && !inRange(a, 0, kMaxCoordinate)) return eng::quotedText(a) + " is not a number from 0 to 1000000" + use;
+        if (t == 't' && !inRange(a, 0, kMaxSeconds)) return eng::quotedText(a) + " is not a number from 0 to 3600 (seconds)" + use;
+        if (t == 'i' && !isWhole(a, 0, kMaxFrames)) return eng::quotedText(a) + " is not a whole number from 0 to 216000" + use;
+        if (t == 'w' && !isStoreValue(a)) return eng::quotedText(a) + " is not a whole 32-bit number" + use;
+        if (t == 'b' && !isBool(a)) return eng::quotedText(a) + " is not true or false" + use;
+        if (t == 'v' && jsonDepth(a) > kMaxValueDepth)
+            return "the value nests deeper than " + std::to_string(kMaxValueDepth) + " levels" + use;
     }
     return {};
 }
@@ -107,6 +138,9 @@ eng::SceneObject* findAny(eng::Engine& e, const std::string& name) {
     return found;
 }
 
+// A value in a message: valid UTF-8 (a field or a script may hold other bytes), not too long.
+std::string shown(const json& j) { return eng::shortText(j.dump(-1, ' ', false, json::error_handler_t::replace), 400); }
+
 // Reads "field", "field.length", "field[2]", "field.sub" out of a field's JSON value.
 std::optional<json> navigate(json v, const std::string& rest, std::string& err) {
     size_t i = 0;
@@ -119,7 +153,7 @@ std::optional<json> navigate(json v, const std::string& rest, std::string& err) 
             else if (v.is_object() && v.contains(key))
                 v = v[key];
             else {
-                err = "no \"" + key + "\" in " + v.dump();
+                err = "no " + eng::quotedText(key) + " in " + shown(v);
                 return std::nullopt;
             }
             i = j == std::string::npos ? rest.size() : j;
@@ -131,7 +165,7 @@ std::optional<json> navigate(json v, const std::string& rest, std::string& err) 
             }
             size_t idx = std::strtoul(rest.substr(i + 1, j - i - 1).c_str(), nullptr, 10);
             if (!v.is_array() || idx >= v.size()) {
-                err = "no entry [" + std::to_string(idx) + "] in " + v.dump();
+                err = "no entry [" + std::to_string(idx) + "] in " + shown(v);
                 return std::nullopt;
             }
             v = v[idx];
@@ -190,13 +224,14 @@ std::string ScriptRunner::checkArgs(const ScriptLine& l) const {
     if (!c && l.command.rfind("until-", 0) == 0) {
         // Every "expect-X ARGS" without its own until-form also comes as "until-X ARGS [TIMEOUT]".
         const eng::ScriptCommand* base = find("expect-" + l.command.substr(6));
-        if (!base) return "unknown command \"" + l.command + "\"";
+        if (!base) return "unknown command " + eng::quotedText(l.command);
         if (n > base->maxArgs + 1 || n < base->minArgs) return "usage: until-" + base->usage.substr(7) + " [TIMEOUT]";
-        if (n == base->maxArgs + 1 && !isNumber(l.args.back())) return "the timeout must be a number";
+        if (n == base->maxArgs + 1 && !inRange(l.args.back(), 0, kMaxSeconds))
+            return "the timeout must be a number from 0 to 3600 (seconds)";
         const Args inner = untilArgs(l.args, base->maxArgs);
         return base->check ? base->check(inner) : std::string();
     }
-    if (!c) return "unknown command \"" + l.command + "\"";
+    if (!c) return "unknown command " + eng::quotedText(l.command);
     if (n < c->minArgs || n > c->maxArgs) return "usage: " + c->usage;
     return c->check ? c->check(l.args) : std::string();
 }
@@ -206,6 +241,7 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
     lines_.clear();
     std::vector<std::vector<ScriptLine>*> stack{&lines_};
     std::vector<int> openedAt;
+    std::vector<double> runs{1};  // how often a line at this depth runs: the enclosing counts multiplied
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -215,6 +251,7 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
     while (std::getline(in, raw)) {
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (!eng::isValidUtf8(raw)) return fail(lineNo, "the line is not valid UTF-8 text");
         std::string err;
         auto tokens = tokenize(raw, &err);
         if (!err.empty()) return fail(lineNo, err);
@@ -224,9 +261,14 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
         l.command = tokens[0];
         l.args.assign(tokens.begin() + 1, tokens.end());
         if (l.command == "repeat") {
-            if (l.args.size() != 1 || !isCount(l.args[0]))
-                return fail(lineNo, "usage: repeat N (a whole number from 0), then lines, then end");
+            if (l.args.size() != 1 || !isWhole(l.args[0], 0, kMaxRepeat))
+                return fail(lineNo, "usage: repeat N (a whole number from 0 to 10000), then lines, then end");
+            if (static_cast<int>(openedAt.size()) >= kMaxRepeatDepth)
+                return fail(lineNo, "repeat blocks nest deeper than " + std::to_string(kMaxRepeatDepth) + " levels");
             l.repeat = static_cast<int>(num(l.args[0]));
+            if (runs.back() * l.repeat > kMaxRepeatProduct)
+                return fail(lineNo, "nested repeats would run their lines more than 1000000 times");
+            runs.push_back(runs.back() * l.repeat);
             stack.back()->push_back(std::move(l));
             stack.push_back(&stack.back()->back().body);
             openedAt.push_back(lineNo);
@@ -237,6 +279,7 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
             if (openedAt.empty()) return fail(lineNo, "end without repeat");
             stack.pop_back();
             openedAt.pop_back();
+            runs.pop_back();
             continue;
         }
         if (std::string what = checkArgs(l); !what.empty()) return fail(lineNo, what);
@@ -247,6 +290,9 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
 }
 
 ScriptResult ScriptRunner::runFile(const std::string& path) {
+    std::error_code ec;
+    if (path.empty()) return {2, "the script path is empty"};
+    if (!std::filesystem::is_regular_file(path, ec)) return {2, path + ":0: not a script file (missing, a folder or not a regular file)"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {2, path + ":0: cannot open the script"};
     std::stringstream buf;
@@ -304,7 +350,7 @@ std::optional<std::string> ScriptRunner::execute(const ScriptLine& l) {
     if (const eng::ScriptCommand* c = find(l.command)) return c->run(l.args);
     const eng::ScriptCommand* base =
         l.command.rfind("until-", 0) == 0 ? find("expect-" + l.command.substr(6)) : nullptr;
-    if (!base) return "unknown command " + l.command;
+    if (!base) return "unknown command " + eng::quotedText(l.command);
     const Args inner = untilArgs(l.args, base->maxArgs);
     const double timeout = static_cast<int>(l.args.size()) > base->maxArgs ? num(l.args.back()) : kDefaultTimeout;
     return until(timeout, [&] { return base->run(inner); });
@@ -318,40 +364,40 @@ double timeoutAt(const Args& a, size_t i) { return a.size() > i ? num(a[i]) : Sc
 Outcome ScriptRunner::sceneIs(const std::string& name) const {
     const std::string& now = engine_.scenes().activeSceneName();
     if (now == name) return std::nullopt;
-    return "expected scene \"" + name + "\", got \"" + now + "\"";
+    return "expected scene " + eng::quotedText(name) + ", got " + eng::quotedText(now);
 }
 
 Outcome ScriptRunner::storeIs(const std::string& key, const std::string& value) const {
     auto& s = engine_.store();
     std::string got = s.has(key) ? std::to_string(s.get(key)) : "none";
     if (got == (value == "none" ? "none" : std::to_string(static_cast<long long>(num(value))))) return std::nullopt;
-    return "expected store \"" + key + "\" = " + value + ", got " + got;
+    return "expected store " + eng::quotedText(key) + " = " + value + ", got " + got;
 }
 
 Outcome ScriptRunner::nearIs(const Args& a) const {
     const std::string& name = a[0];
     eng::SceneObject* o = findAny(engine_, name);
-    if (!o) return "expected object \"" + name + "\" near (" + a[1] + ", " + a[2] + "), got no such object";
+    if (!o) return "expected object " + eng::quotedText(name) + " near (" + a[1] + ", " + a[2] + "), got no such object";
     eng::Vec3 p = o->transform().position();
     float d = std::hypot(p.x - fnum(a[1]), p.y - fnum(a[2]));
     if (d <= fnum(a[3])) return std::nullopt;
-    return "expected \"" + name + "\" within " + a[3] + " of (" + a[1] + ", " + a[2] + "), got " + eng::toString(p);
+    return "expected " + eng::quotedText(name) + " within " + a[3] + " of (" + a[1] + ", " + a[2] + "), got " + eng::toString(p);
 }
 
 Outcome ScriptRunner::activeIs(const std::string& name, bool want) const {
     eng::SceneObject* o = findAny(engine_, name);
     bool is = o && o->activeInHierarchy();
     if (is == want) return std::nullopt;
-    return "expected \"" + name + "\" active " + (want ? "true" : "false") + ", got " +
+    return "expected " + eng::quotedText(name) + " active " + (want ? "true" : "false") + ", got " +
            (o ? (is ? "true" : "false") : std::string("no such object"));
 }
 
 Outcome ScriptRunner::fieldIs(const Args& a) const {
     const std::string &obj = a[0], &comp = a[1], &field = a[2], &value = a[3];
     eng::SceneObject* o = findAny(engine_, obj);
-    if (!o) return "expected object \"" + obj + "\", got no such object";
+    if (!o) return "expected object " + eng::quotedText(obj) + ", got no such object";
     eng::Component* cc = o->getComponentByName(comp);
-    if (!cc) return "expected a " + comp + " on \"" + obj + "\", got none";
+    if (!cc) return "expected a " + comp + " on " + eng::quotedText(obj) + ", got none";
     size_t cut = field.find_first_of(".[");
     std::string head = field.substr(0, cut);
     const eng::FieldBinding* fb = cc->type() ? cc->type()->field(head) : nullptr;
@@ -363,18 +409,18 @@ Outcome ScriptRunner::fieldIs(const Args& a) const {
     else if (head == "isActiveAndEnabled")
         whole = cc->isActiveAndEnabled();
     else
-        return "expected a field \"" + head + "\" of " + comp + ", got none";
+        return "expected a field " + eng::quotedText(head) + " of " + comp + ", got none";
     std::string err;
     auto v = navigate(whole, cut == std::string::npos ? "" : field.substr(cut), err);
     if (!v) return "expected " + comp + "." + field + ", got " + err;
     json want = parseExpected(value);
     if (sameValue(*v, want)) return std::nullopt;
-    return "expected " + obj + " " + comp + "." + field + " = " + want.dump() + ", got " + v->dump();
+    return "expected " + obj + " " + comp + "." + field + " = " + shown(want) + ", got " + shown(*v);
 }
 
 Outcome ScriptRunner::logHas(const std::string& text) {
     if (eng::Log::contains(text)) return std::nullopt;
-    return "expected a log line containing \"" + text + "\", got none";
+    return "expected a log line containing " + eng::quotedText(text) + ", got none";
 }
 
 void ScriptRunner::add(const std::string& name, eng::ScriptCommand c) { commands_[name] = std::move(c); }
@@ -386,7 +432,7 @@ void ScriptRunner::addBuiltins() {
             return std::nullopt;
         };
     };
-    add("wait", command(1, 1, "wait SECONDS", "n", done([this](const Args& a) {
+    add("wait", command(1, 1, "wait SECONDS", "t", done([this](const Args& a) {
                             const double end = engine_.clock().realTime() + num(a[0]);
                             while (engine_.clock().realTime() + 1e-9 < end) runFrame_();
                         })));
@@ -402,12 +448,12 @@ void ScriptRunner::addBuiltins() {
     add("tap-object", command(1, 1, "tap-object NAME", "s", [this](const Args& a) -> Outcome {
             eng::SceneObject* o = findAny(engine_, a[0]);
             if (!o || !o->activeInHierarchy())
-                return "expected an active object \"" + a[0] + "\" to tap, got " +
+                return "expected an active object " + eng::quotedText(a[0]) + " to tap, got " +
                        (o ? "an inactive one" : "no such object");
             std::optional<eng::Vec2> p;
             for (auto& m : engine_.modules())
                 if ((p = m->screenPointOf(*o))) break;
-            if (!p) return "expected \"" + a[0] + "\" to be on screen, got no screen point (no camera or widget)";
+            if (!p) return "expected " + eng::quotedText(a[0]) + " to be on screen, got no screen point (no camera or widget)";
             tapAt(p->x, p->y);
             return std::nullopt;
         }));
@@ -425,7 +471,7 @@ void ScriptRunner::addBuiltins() {
                            engine_.input().keyRelease(a[0]);
                            runFrame_();
                        })));
-    add("until-scene", command(1, 2, "until-scene NAME [TIMEOUT]", "sn", [this](const Args& a) {
+    add("until-scene", command(1, 2, "until-scene NAME [TIMEOUT]", "st", [this](const Args& a) {
             return until(timeoutAt(a, 1), [&] { return sceneIs(a[0]); });
         }));
     add("expect-scene", command(1, 1, "expect-scene NAME", "s", [this](const Args& a) { return sceneIs(a[0]); }));
@@ -444,30 +490,30 @@ void ScriptRunner::addBuiltins() {
     };
     add("expect-store",
         storeCommand(2, 2, "expect-store KEY VALUE|none", "sv", [this](const Args& a) { return storeIs(a[0], a[1]); }));
-    add("until-store", storeCommand(2, 3, "until-store KEY VALUE|none [TIMEOUT]", "svn", [this](const Args& a) {
+    add("until-store", storeCommand(2, 3, "until-store KEY VALUE|none [TIMEOUT]", "svt", [this](const Args& a) {
             return until(timeoutAt(a, 2), [&] { return storeIs(a[0], a[1]); });
         }));
     add("set-store", command(2, 2, "set-store KEY VALUE", "sw",
                              done([this](const Args& a) { engine_.store().set(a[0], static_cast<int>(num(a[1]))); })));
     add("expect-near",
-        command(4, 4, "expect-near NAME X Y TOLERANCE", "snnn", [this](const Args& a) { return nearIs(a); }));
-    add("until-near", command(4, 5, "until-near NAME X Y TOLERANCE [TIMEOUT]", "snnnn",
+        command(4, 4, "expect-near NAME X Y TOLERANCE", "snnd", [this](const Args& a) { return nearIs(a); }));
+    add("until-near", command(4, 5, "until-near NAME X Y TOLERANCE [TIMEOUT]", "snndt",
                               [this](const Args& a) { return until(timeoutAt(a, 4), [&] { return nearIs(a); }); }));
     add("expect-log", command(1, 1, "expect-log TEXT", "s", [](const Args& a) { return logHas(a[0]); }));
     add("expect-no-log", command(1, 1, "expect-no-log TEXT", "s", [](const Args& a) -> Outcome {
-            if (eng::Log::contains(a[0])) return "expected no log line containing \"" + a[0] + "\", got one";
+            if (eng::Log::contains(a[0])) return "expected no log line containing " + eng::quotedText(a[0]) + ", got one";
             return std::nullopt;
         }));
-    add("until-log", command(1, 2, "until-log TEXT [TIMEOUT]", "sn",
+    add("until-log", command(1, 2, "until-log TEXT [TIMEOUT]", "st",
                              [this](const Args& a) { return until(timeoutAt(a, 1), [&] { return logHas(a[0]); }); }));
     add("expect-active", command(2, 2, "expect-active NAME true|false", "sb",
                                  [this](const Args& a) { return activeIs(a[0], a[1] == "true"); }));
-    add("until-active", command(2, 3, "until-active NAME true|false [TIMEOUT]", "sbn", [this](const Args& a) {
+    add("until-active", command(2, 3, "until-active NAME true|false [TIMEOUT]", "sbt", [this](const Args& a) {
             return until(timeoutAt(a, 2), [&] { return activeIs(a[0], a[1] == "true"); });
         }));
     add("expect-field", command(4, 4, "expect-field OBJECT COMPONENT FIELD VALUE", "sssv",
                                 [this](const Args& a) { return fieldIs(a); }));
-    add("until-field", command(4, 5, "until-field OBJECT COMPONENT FIELD VALUE [TIMEOUT]", "sssvn",
+    add("until-field", command(4, 5, "until-field OBJECT COMPONENT FIELD VALUE [TIMEOUT]", "sssvt",
                                [this](const Args& a) { return until(timeoutAt(a, 4), [&] { return fieldIs(a); }); }));
     add("screenshot", command(1, 1, "screenshot FILE", "s", [this](const Args& a) -> Outcome {
             bool ok = false;
@@ -491,10 +537,10 @@ void ScriptRunner::addBuiltins() {
                             const auto& lines = eng::Log::lines();
                             for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
                                 d["log"].push_back(lines[i]);
-                            std::printf("%s\n", d.dump(2).c_str());
+                            std::printf("%s\n", d.dump(2, ' ', false, json::error_handler_t::replace).c_str());
                             std::fflush(stdout);
                         })));
-    add("load-delay", command(1, 1, "load-delay SECONDS", "n",
+    add("load-delay", command(1, 1, "load-delay SECONDS", "t",
                               done([this](const Args& a) { engine_.scenes().setSimulatedLoadSeconds(num(a[0])); })));
     add("load-scene",
         command(1, 1, "load-scene NAME", "s", done([this](const Args& a) { engine_.scenes().loadScene(a[0]); })));

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AssetPlace.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -55,11 +56,10 @@ nlohmann::json readJson(const std::string& path) {
     if (!in) throw AnimationAssetError(path + ": cannot open the file");
     std::stringstream buf;
     buf << in.rdbuf();
-    try {
-        return nlohmann::json::parse(buf.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AnimationAssetError(path + ": not valid JSON: " + e.what());
-    }
+    std::string error;
+    std::optional<nlohmann::json> j = eng::parseJsonText(buf.str(), error);
+    if (!j) throw AnimationAssetError(path + ": not valid JSON: " + error);
+    return std::move(*j);
 }
 
 template <class T>

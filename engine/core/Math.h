@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace eng {
@@ -57,7 +58,14 @@ inline bool nearlyEqual(Vec2 a, Vec2 b) { return (a - b).sqrMagnitude() < 1e-10f
 inline bool nearlyEqual(Vec3 a, Vec3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
 /// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
-inline int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+/// Beyond the range of an int the result stays at its nearest end; NaN gives 0.
+inline int roundHalfEven(double v) {
+    const double r = std::nearbyint(v);
+    if (std::isnan(r)) return 0;
+    if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
+}
 
 inline float distance(Vec2 a, Vec2 b) { return (a - b).magnitude(); }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "engine/core/Text.h"
 
 namespace eng {
 
 std::string describeJson(const json& j) {
-    std::string s = j.dump();
-    if (s.size() > 40) s = s.substr(0, 37) + "...";
+    std::string s = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (s.size() > 40) s = validUtf8(s.substr(0, 37)) + "...";
     switch (j.type()) {
         case json::value_t::string:
             return "the text " + s;
@@ -122,9 +125,19 @@ void FieldTraits<int>::read(const json& j, int& v, LoadContext&) {
     }
     throw FieldError("expected a whole number, got " + describeJson(j));
 }
+namespace {
+// A number that a float holds (within about ±3.4e38).
+float toFloat(const json& j) {
+    const double d = j.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw FieldError("expected a number from -3.4e38 to 3.4e38, got " + describeJson(j));
+    return static_cast<float>(d);
+}
+}  // namespace
+
 void FieldTraits<float>::read(const json& j, float& v, LoadContext&) {
     if (!j.is_number()) throw FieldError("expected a number, got " + describeJson(j));
-    v = j.get<float>();
+    v = toFloat(j);
 }
 void FieldTraits<double>::read(const json& j, double& v, LoadContext&) {
     if (!j.is_number()) throw FieldError("expected a number, got " + describeJson(j));
@@ -142,7 +155,7 @@ std::vector<float> readNumbers(const json& j, size_t minN, size_t maxN, const ch
     std::vector<float> out;
     for (auto& x : j) {
         if (!x.is_number()) throw FieldError(std::string("expected ") + what + ", got " + describeJson(j));
-        out.push_back(x.get<float>());
+        out.push_back(toFloat(x));
     }
     return out;
 }

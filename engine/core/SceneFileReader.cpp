@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -64,6 +66,8 @@ struct SceneFileReader::Pending {
     std::vector<Comp> comps;
     std::vector<std::string> problems;
     std::vector<std::string> prefabStack;
+    int objects = 0;    // built so far, prefab copies included
+    bool full = false;  // went past kMaxObjects: stop building
 
     void problem(const std::string& where, const std::string& what) {
         if (problems.size() < 50) problems.push_back(where + ": " + what);
@@ -77,12 +81,13 @@ struct SceneFileReader::Pending {
         }
         std::stringstream buf;
         buf << in.rdbuf();
-        try {
-            documents.push_back(json::parse(buf.str()));
-        } catch (const json::parse_error& e) {
-            problem(shownAs, std::string("not valid JSON: ") + e.what());
+        std::string error;
+        std::optional<json> parsed = parseJsonText(buf.str(), error);
+        if (!parsed) {
+            problem(shownAs, "not valid JSON: " + error);
             return nullptr;
         }
+        documents.push_back(std::move(*parsed));
         const json& doc = documents.back();
         if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
             problem(shownAs, "expected {\"objects\": [ ... ]} at the top");
@@ -95,13 +100,13 @@ struct SceneFileReader::Pending {
     }
 
     // Builds the roots of one file (scene or prefab) into a new scope.
-    std::vector<std::shared_ptr<SceneObject>> buildFile(const json& doc, const std::string& file) {
+    std::vector<std::shared_ptr<SceneObject>> buildFile(const json& doc, const std::string& file, int depth) {
         scopes.push_back(Scope{file, {}});
         Scope& scope = scopes.back();
         std::vector<std::shared_ptr<SceneObject>> roots;
         const json& objs = doc["objects"];
         for (size_t i = 0; i < objs.size(); ++i) {
-            auto built = buildNode(objs[i], nullptr, scope, file + ": objects[" + std::to_string(i) + "]", true);
+            auto built = buildNode(objs[i], nullptr, scope, file + ": objects[" + std::to_string(i) + "]", true, depth);
             for (auto& r : built) {
                 scope.roots.push_back(r.get());
                 roots.push_back(r);
@@ -113,10 +118,18 @@ struct SceneFileReader::Pending {
     // `outer` is the scope of the file that includes the prefab (nullptr for a bare prefab).
     std::vector<std::shared_ptr<SceneObject>> buildPrefabInstance(const json& node, SceneObject* parent,
                                                                   const std::string& where, bool topLevel,
-                                                                  Scope* outer) {
+                                                                  Scope* outer, int depth) {
         const std::string name = node["prefab"].is_string() ? node["prefab"].get<std::string>() : "";
         if (name.empty()) {
             problem(where, "\"prefab\" must be the name of a prefab");
+            return {};
+        }
+        if (std::string bad = prefabNameProblem(name); !bad.empty()) {
+            problem(where, bad);
+            return {};
+        }
+        if (static_cast<int>(prefabStack.size()) >= kMaxPrefabNesting) {
+            problem(where, "prefabs include prefabs more than " + std::to_string(kMaxPrefabNesting) + " levels deep");
             return {};
         }
         for (auto& p : prefabStack)
@@ -128,7 +141,7 @@ struct SceneFileReader::Pending {
         const json* doc = readFile(path, where + " (prefab \"" + name + "\", " + path + ")");
         if (!doc) return {};
         prefabStack.push_back(name);
-        auto roots = buildFile(*doc, path);
+        auto roots = buildFile(*doc, path, depth);
         prefabStack.pop_back();
         if (!topLevel && roots.size() != 1) {
             problem(where, "prefab \"" + name + "\" used inside an object must have exactly one root object");
@@ -220,15 +233,18 @@ struct SceneFileReader::Pending {
         field("rotation", [&](const json& j) {
             Vec3 e;
             if (j.is_number())
-                e.z = j.get<float>();
+                FieldTraits<float>::read(j, e.z, ctx);
             else
                 FieldTraits<Vec3>::read(j, e, ctx);
             o.transform().setLocalEuler(e);
         });
         field("scale", [&](const json& j) {
             Vec3 s{1, 1, 1};
-            if (j.is_number())
-                s = {j.get<float>(), j.get<float>(), 1};
+            if (j.is_number()) {
+                float k = 1;
+                FieldTraits<float>::read(j, k, ctx);
+                s = {k, k, 1};
+            }
             else if (j.is_array() && j.size() == 2) {
                 Vec2 v;
                 FieldTraits<Vec2>::read(j, v, ctx);
@@ -239,15 +255,26 @@ struct SceneFileReader::Pending {
         });
     }
 
+    // `depth` is how many objects are above this one (0 for a root of the scene).
     std::vector<std::shared_ptr<SceneObject>> buildNode(const json& node, SceneObject* parent, Scope& scope,
-                                                        const std::string& where, bool topLevel) {
+                                                        const std::string& where, bool topLevel, int depth) {
+        if (full) return {};
         if (!node.is_object()) {
             problem(where, "expected an object, got " + describeJson(node));
             return {};
         }
-        if (node.contains("prefab")) return buildPrefabInstance(node, parent, where, topLevel, &scope);
+        if (depth >= kMaxDepth) {
+            problem(where, "objects nest deeper than " + std::to_string(kMaxDepth) + " levels");
+            return {};
+        }
+        if (node.contains("prefab")) return buildPrefabInstance(node, parent, where, topLevel, &scope, depth);
         if (!node.contains("name")) {
             problem(where, "an object needs a \"name\"");
+            return {};
+        }
+        if (++objects > kMaxObjects) {
+            problem(where, "more than " + std::to_string(kMaxObjects) + " objects in one scene or prefab");
+            full = true;
             return {};
         }
         auto o = world.makeDetached("?");
@@ -271,7 +298,8 @@ struct SceneFileReader::Pending {
                 problem(here, "\"children\" must be a list");
             else
                 for (size_t i = 0; i < list.size(); ++i)
-                    buildNode(list[i], o.get(), scope, here + " > children[" + std::to_string(i) + "]", false);
+                    buildNode(list[i], o.get(), scope, here + " > children[" + std::to_string(i) + "]", false,
+                              depth + 1);
         }
         return {o};
     }
@@ -330,6 +358,16 @@ struct SceneFileReader::Pending {
 SceneFileReader::SceneFileReader(World& world, std::string assetsDir)
     : world_(world), assetsDir_(std::move(assetsDir)) {}
 
+std::string SceneFileReader::prefabNameProblem(const std::string& name) {
+    const std::string shown = "prefab name \"" + shortText(name) + "\"";
+    if (name.empty()) return "a prefab name cannot be empty";
+    if (name.front() == '/' || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+        return shown + " must be a name inside the prefab folder";
+    for (const auto& part : fs::path(name))
+        if (part == ".." || part == "." || part.empty()) return shown + " must be a name inside the prefab folder";
+    return {};
+}
+
 std::string SceneFileReader::prefabPath(const std::string& name) const {
     return (fs::path(assetsDir_) / "prefabs" / (name + ".json")).string();
 }
@@ -338,7 +376,7 @@ std::vector<std::shared_ptr<SceneObject>> SceneFileReader::buildScene(const std:
     Pending p{world_, *this, {}, {}, {}, {}, {}};
     const json* doc = p.readFile(path, path);
     std::vector<std::shared_ptr<SceneObject>> roots;
-    if (doc) roots = p.buildFile(*doc, path);
+    if (doc) roots = p.buildFile(*doc, path, 0);
     if (p.problems.empty()) p.readFields();
     if (!p.problems.empty()) throw SceneFileError(path, p.problems);
     return roots;
@@ -349,7 +387,7 @@ std::vector<std::shared_ptr<SceneObject>> SceneFileReader::buildPrefab(const std
     json node = {{"prefab", name}};
     std::vector<std::shared_ptr<SceneObject>> roots;
     p.scopes.push_back(Pending::Scope{prefabPath(name), {}});
-    roots = p.buildPrefabInstance(node, nullptr, "prefab \"" + name + "\"", true, nullptr);
+    roots = p.buildPrefabInstance(node, nullptr, "prefab \"" + shortText(name) + "\"", true, nullptr, 0);
     if (p.problems.empty()) p.readFields();
     if (!p.problems.empty()) throw SceneFileError(prefabPath(name), p.problems);
     return roots;
@@ -380,6 +418,7 @@ void FieldTraits<Prefab>::read(const json& j, Prefab& v, LoadContext&) {
     }
     if (!j.is_string()) throw FieldError("expected a prefab name, got " + describeJson(j));
     std::string name = j.get<std::string>();
+    if (std::string bad = SceneFileReader::prefabNameProblem(name); !bad.empty()) throw FieldError(bad);
     if (Engine::exists()) {
         SceneFileReader l(Engine::current().world(), Engine::current().options().assetsDir);
         if (!fs::exists(l.prefabPath(name)))

@@ -50,6 +50,13 @@ public:
     std::vector<std::shared_ptr<SceneObject>> buildPrefab(const std::string& name);
 
     std::string prefabPath(const std::string& name) const;
+    /// "" when `name` names a file inside the prefab folder, else what is wrong with it.
+    static std::string prefabNameProblem(const std::string& name);
+
+    /// Limits that no real scene comes near; going past one is an error naming the place.
+    static constexpr int kMaxDepth = 64;            ///< objects inside objects
+    static constexpr int kMaxObjects = 10000;       ///< objects built for one file, prefab copies included
+    static constexpr int kMaxPrefabNesting = 16;    ///< prefabs including prefabs
     const std::string& assetsDir() const { return assetsDir_; }
 
     /// Copies a prefab into the open scene at `pos` (its first root; hooks run). Returns

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFileReader.h"
+#include "engine/core/Text.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -46,7 +47,7 @@ std::string SceneManager::fileOf(const std::string& name) const {
 bool SceneManager::exists(const std::string& name) const {
     auto it = catalogue_.find(name);
     if (it == catalogue_.end() || !fs::exists(it->second)) {
-        Log::error("scene not found: " + name);
+        Log::error("scene not found: " + shortText(name));
         return false;
     }
     return true;

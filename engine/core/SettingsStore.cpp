@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -34,37 +35,50 @@ std::string SettingsStore::defaultDirectory() {
 }
 
 void SettingsStore::load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        if (!fs::exists(path_, ec) && !ec) return;  // first start: empty store
+    removeStaleTemporaries();
+    // Non-blocking, so a FIFO in its place cannot hold the game at start.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return;  // first start: empty store
         // There but not readable: the player's progress may be in it, so leave it alone.
         keepUntouched("cannot be read");
         return;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    in.close();
-    nlohmann::json j = nlohmann::json::parse(buf.str(), nullptr, false);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        keepUntouched("is not a regular file");
+        return;
+    }
+    if (st.st_size > kMaxFileBytes) {
+        ::close(fd);
+        keepUntouched("is larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB");
+        return;
+    }
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(chunk, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(kMaxFileBytes)) break;  // it grew while being read
+    }
+    ::close(fd);
+    if (text.size() > static_cast<size_t>(kMaxFileBytes)) {
+        keepUntouched("is larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB");
+        return;
+    }
     std::string problem;
-    if (j.is_discarded()) problem = "not valid JSON";
-    else if (!j.is_object()) problem = "not a JSON object";
-    else
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const auto& v = it.value();
-            if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) {
-                problem = "the value of \"" + it.key() + "\" is not a whole number";
-                break;
-            }
-        }
+    const std::vector<std::pair<std::string, int>> read = parse(text, problem);
     if (problem.empty()) {
-        for (auto it = j.begin(); it != j.end(); ++it) values_[it.key()] = it.value().get<int>();
+        for (const auto& [k, v] : read) values_[k] = v;
         return;
     }
     // Never overwrite what the player had: move the broken file out of the way first.
     for (int n = 1; n <= kMaxSetAside; ++n) {
         std::string candidate = path_ + ".corrupt-" + std::to_string(n);
-        if (fs::exists(candidate)) continue;
+        if (fs::exists(fs::symlink_status(candidate))) continue;
         std::error_code ec;
         fs::rename(path_, candidate, ec);
         if (ec) {
@@ -77,6 +91,36 @@ void SettingsStore::load() {
         return;
     }
     keepUntouched("is corrupt (" + problem + ") and every name to keep it under is taken");
+}
+
+std::vector<std::pair<std::string, int>> SettingsStore::parse(const std::string& text, std::string& problem) {
+    problem.clear();
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) problem = "not valid JSON";
+    else if (!j.is_object()) problem = "not a JSON object";
+    std::vector<std::pair<std::string, int>> out;
+    if (!problem.empty()) return out;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& v = it.value();
+        if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) {
+            problem = "the value of \"" + shortText(it.key()) + "\" is not a whole number";
+            out.clear();
+            return out;
+        }
+        out.emplace_back(it.key(), v.get<int>());
+    }
+    return out;
+}
+
+void SettingsStore::removeStaleTemporaries() {
+    // Left behind by a writer that was killed between creating and renaming its file.
+    std::error_code ec;
+    const std::string prefix = fs::path(path_).filename().string() + ".tmp-";
+    for (auto it = fs::directory_iterator(directory_, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);  // a link is removed, never what it points at
+        }
 }
 
 void SettingsStore::keepUntouched(const std::string& why) {
@@ -94,58 +138,77 @@ void SettingsStore::set(const std::string& key, int value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = value;
+    changed();
+}
+
+void SettingsStore::changed() {
     dirty_ = true;
+    retry_ = true;
 }
 
 void SettingsStore::remove(const std::string& key) {
-    if (values_.erase(key)) dirty_ = true;
+    if (values_.erase(key)) changed();
 }
 
 void SettingsStore::removeAll() {
-    if (!values_.empty()) dirty_ = true;
+    if (!values_.empty()) changed();
     values_.clear();
 }
 
 bool SettingsStore::flush() {
     if (!dirty_ || path_.empty()) return true;
+    // After a failed write, the next try waits for the next change (not every frame).
+    if (!retry_) return false;
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
     std::string error;
-    if (!writeAtomically(path_, j.dump(2) + "\n", &error)) {
-        Log::error("settings store: could not save " + path_ + ": " + error);
+    // A key that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
+    if (!writeAtomically(path_, j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error)) {
+        retry_ = false;
+        // Once, and again only when the reason changes: a full disk must not fill the log.
+        if (error != lastError_) Log::error("settings store: could not save " + path_ + ": " + error);
+        lastError_ = error;
         return false;
     }
+    if (!lastError_.empty()) Log::info("settings store: saved " + path_ + " again");
+    lastError_.clear();
     dirty_ = false;
     return true;
 }
 
 bool SettingsStore::writeAtomically(const std::string& path, const std::string& text, std::string* error) {
-    const std::string tmp = path + ".tmp";
+    // A new file of our own beside the store: mkstemp creates it exclusively, so a link or a
+    // file planted under a temporary name is never followed or overwritten.
+    std::string tmp = path + ".tmp-XXXXXX";
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + ": " + std::strerror(errno);
         return false;
     };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return fail("open");
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return fail("create");
+    auto failAndRemove = [&](const char* what, bool open) {
+        const int saved = errno;
+        if (open) ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail(what);
+    };
+    if (::fchmod(fd, 0644) != 0) return failAndRemove("chmod", true);
     size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return fail("write");
+            return failAndRemove("write", true);
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("fsync");
-    }
-    if (::close(fd) != 0) return fail("close");
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename");
+    if (::fsync(fd) != 0) return failAndRemove("fsync", true);
+    if (::close(fd) != 0) return failAndRemove("close", false);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return failAndRemove("rename", false);
     // Make the rename itself durable.
     std::string dir = fs::path(path).parent_path().string();
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

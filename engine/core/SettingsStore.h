@@ -4,12 +4,17 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
-/// Integers under string keys. Changes are written (temporary file, flush, rename) at the
-/// end of each frame in which they happened and at exit. A missing file is an empty store;
-/// a corrupt one is set aside under a new name, logged, and replaced by an empty store.
+/// Integers under string keys. Changes are written (a new temporary file, fsync, rename,
+/// fsync of the folder) at the end of each frame in which they happened and at exit. A
+/// missing file is an empty store; a corrupt one is set aside under a new name, logged, and
+/// replaced by an empty store. Only a regular file of at most kMaxFileBytes is read; anything
+/// else in its place is left alone and the store saves beside it. A failed write is logged
+/// once (again when the reason changes) and tried again at the next change.
 class SettingsStore {
 public:
     SettingsStore() = default;
@@ -25,7 +30,8 @@ public:
     const std::map<std::string, int>& values() const { return values_; }
 
     /// Writes the file now if anything changed since the last write. False (logged) when
-    /// the write failed; the values stay in memory and the next flush tries again.
+    /// the write failed; the values stay in memory and the first flush after the next
+    /// change tries again.
     bool flush();
     bool dirty() const { return dirty_; }
     const std::string& path() const { return path_; }
@@ -41,14 +47,23 @@ public:
 
     /// How many broken files are kept beside the store (settings.json.corrupt-1 and on).
     static constexpr int kMaxSetAside = 100;
+    /// The largest store file that is read (the game's own is well under 1 KiB).
+    static constexpr long kMaxFileBytes = 1 << 20;
+
+    /// The values of a store file's text, or "" and `problem` saying what is wrong.
+    static std::vector<std::pair<std::string, int>> parse(const std::string& text, std::string& problem);
 
 private:
     void load();
     /// Leaves the file at path() as it is and saves elsewhere, saying why in the log.
     void keepUntouched(const std::string& why);
+    void removeStaleTemporaries();
+    void changed();
     std::string directory_, path_, setAside_;
     std::map<std::string, int> values_;
     bool dirty_ = false;
+    bool retry_ = true;      ///< false after a failed write, until the next change
+    std::string lastError_;  ///< the reason of the last failed write, "" after a good one
 };
 
 }  // namespace eng

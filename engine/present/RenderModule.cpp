@@ -2,8 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -111,6 +117,63 @@ SDL_Surface* RenderModule::readFrame() {
     return rgb;
 }
 
+namespace {
+// An SDL stream that appends to a byte vector (SDL2 has no growable memory stream).
+bool encodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& why) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        why = SDL_GetError();
+        return false;
+    }
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
+        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return -1;  // only "where am I" is needed
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t n) -> size_t {
+        auto* v = static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        v->insert(v->end(), bytes, bytes + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    const bool ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
+    if (!ok) why = SDL_GetError();
+    return ok;
+}
+
+bool writeWhole(const std::string& path, const std::vector<unsigned char>& bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = n < 0 ? std::strerror(errno) : "nothing written";
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool RenderModule::screenshot(const std::string& path) {
     if (!drawFrame()) return false;
     SDL_Surface* shot = readFrame();
@@ -121,9 +184,14 @@ bool RenderModule::screenshot(const std::string& path) {
     std::error_code ec;
     const auto dir = std::filesystem::path(path).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::error("screenshot " + path + ": " + SDL_GetError());
+    // Encoded in memory, then written and closed with every error checked: stdio would keep
+    // a failed write (a full disk, /dev/full) to itself until a close nobody looks at.
+    std::vector<unsigned char> png;
+    std::string why;
+    bool ok = encodePng(shot, png, why);
     SDL_FreeSurface(shot);
+    if (ok) ok = writeWhole(path, png, why);
+    if (!ok) Log::error("screenshot " + path + ": could not write it: " + why);
     if (ok) Log::info("screenshot written: " + path);
     return ok;
 }

@@ -14,7 +14,8 @@ public:
     /// Sort once before the first frame only (props that never move).
     bool isStatic = false;
 
-    static int orderFor(float y, int offset) { return offset - eng::roundHalfEven(static_cast<double>(y) * 20.0); }
+    /// Higher up, further back: offset - y * 20, held within the range of an int.
+    static int orderFor(float y, int offset);
     static void describe();
 
 protected:

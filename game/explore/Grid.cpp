@@ -1,6 +1,7 @@
 #include "game/explore/Grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -73,11 +74,13 @@ void Grid::describe() {
         .validate([](const Grid& g) -> std::string {
             if (!(g.nodeRadius > 0)) return "Grid.nodeRadius must be above 0";
             if (!(g.gridWorldSize.x > 0) || !(g.gridWorldSize.y > 0)) return "Grid.gridWorldSize must be above 0 in both directions";
-            if (eng::roundHalfEven(g.gridWorldSize.x / (2 * g.nodeRadius)) < 1 ||
-                eng::roundHalfEven(g.gridWorldSize.y / (2 * g.nodeRadius)) < 1)
+            // In doubles, before anything becomes an int: a tiny radius gives more cells than an int holds.
+            const double across = static_cast<double>(g.gridWorldSize.x) / (2.0 * g.nodeRadius);
+            const double down = static_cast<double>(g.gridWorldSize.y) / (2.0 * g.nodeRadius);
+            if (!std::isfinite(across) || !std::isfinite(down) || across * down > 4.0e6)
+                return "Grid has more than four million cells; use a larger nodeRadius";
+            if (eng::roundHalfEven(across) < 1 || eng::roundHalfEven(down) < 1)
                 return "Grid.gridWorldSize is smaller than one cell";
-            const double cells = static_cast<double>(g.gridWorldSize.x) * g.gridWorldSize.y / (4.0 * g.nodeRadius * g.nodeRadius);
-            if (cells > 4.0e6) return "Grid has more than four million cells; use a larger nodeRadius";
             return "";
         });
 }
