@@ -44,11 +44,20 @@ private:
         std::size_t index = 0;
         std::string key;
     };
+    // "objects[2].position[0]"; a very deep place shows its first and last steps.
     std::string at() const {
+        auto step = [&](std::size_t i) {
+            const Frame& f = frames_[i];
+            if (f.array) return "[" + std::to_string(f.index) + "]";
+            return (i == 0 ? "" : ".") + shortText(f.key, 60);
+        };
         std::string p;
-        for (const Frame& f : frames_) {
-            if (f.array) p += "[" + std::to_string(f.index) + "]";
-            else p += (p.empty() ? "" : ".") + shortText(f.key, 60);
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            if (frames_.size() > 12 && i == 6) {
+                p += "...(" + std::to_string(frames_.size() - 12) + " more levels)...";
+                i = frames_.size() - 6;
+            }
+            p += step(i);
         }
         return p.empty() ? std::string() : "at " + p + ": ";
     }

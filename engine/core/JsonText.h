@@ -10,7 +10,7 @@
 namespace eng {
 
 /// How deeply a data file may nest lists and objects (the game's own go about 10 deep).
-constexpr int kMaxJsonDepth = 128;
+constexpr int kMaxJsonDepth = 256;
 
 /// The parsed document, or nullopt and `error` ("at objects[2].position[0]: a number beyond
 /// the range of a double: 1e400", or the parser's message with its line and column).

@@ -1,6 +1,7 @@
 #include "game/explore/DepthSort.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Registry.h"
@@ -10,7 +11,12 @@
 namespace game {
 
 int DepthSort::orderFor(float y, int offset) {
-    const long long order = static_cast<long long>(offset) - eng::roundHalfEven(static_cast<double>(y) * 20.0);
+    // y * 20 taken to the nearest whole number (halves to even) before the offset is added, as
+    // always; in 64 bits, so that far from the origin the order stays at the end of an int's range.
+    double steps = std::nearbyint(static_cast<double>(y) * 20.0);
+    if (std::isnan(steps)) steps = 0;
+    steps = std::clamp(steps, -1e18, 1e18);
+    const long long order = static_cast<long long>(offset) - static_cast<long long>(steps);
     return static_cast<int>(std::clamp<long long>(order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/core/SceneFileReader.h"
 
 namespace coretest {
 
@@ -22,6 +23,7 @@ public:
     eng::Ref<eng::SceneObject> other;
     eng::Ref<Recorder> peer;
     std::vector<int> numbers;
+    eng::Prefab spawn;  ///< a prefab to copy
 
 protected:
     void note(const char* hook) { events().push_back(object().name() + ":" + hook); }
@@ -60,6 +62,7 @@ inline void registerCoreTestComponents() {
         .field("other", &Recorder::other)
         .field("peer", &Recorder::peer)
         .field("numbers", &Recorder::numbers)
+        .field("spawn", &Recorder::spawn)
         .validate([](const Recorder& c) { return c.value < 0 ? std::string("value must not be negative") : ""; });
     r.component<Actor>("Actor");
 }

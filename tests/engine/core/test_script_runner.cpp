@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/core/World.h"
 #include "support/TestEngine.h"
 #include "tests/engine/core/CoreTestComponents.h"
 
@@ -103,6 +106,109 @@ TEST_F(Script, MalformedLinesExitTwoBeforeAnythingRuns) {
         EXPECT_EQ(r.message.find(c.message), 0u) << r.message;
         EXPECT_EQ(t.clock().frameCount(), before) << "nothing ran";
     }
+}
+
+// Every number a script holds is finite and in its stated range; anything else is refused
+// before a frame runs, so no line can keep the game busy for ever.
+TEST_F(Script, NumbersOutOfTheirRangeAreRefusedWithTheirLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1e12\n", "s.wh:1: \"1e12\" is not a number from 0 to 3600 (seconds)"},
+        {"wait -1\n", "s.wh:1: \"-1\" is not a number from 0 to 3600"},
+        {"wait nan\n", "s.wh:1: \"nan\" is not a number"},
+        {"until-scene Next 1e308\n", "s.wh:1: \"1e308\" is not a number from 0 to 3600"},
+        {"until-log hello inf\n", "s.wh:1: \"inf\" is not a number from 0 to 3600"},
+        {"frames 1e9\n", "s.wh:1: \"1e9\" is not a whole number from 0 to 216000"},
+        {"frames 2.5\n", "s.wh:1: \"2.5\" is not a whole number"},
+        {"tap 1e300 5\n", "s.wh:1: \"1e300\" is not a number from -1000000 to 1000000"},
+        {"expect-near Box 1 2 -1\n", "s.wh:1: \"-1\" is not a number from 0 to 1000000"},
+        {"load-delay 1e9\n", "s.wh:1: \"1e9\" is not a number from 0 to 3600"},
+        {"frames 1\nrepeat 1e9\nend\n", "s.wh:2: usage: repeat N (a whole number from 0 to 10000)"},
+        {"repeat 1000\nrepeat 1000\nrepeat 2\nframes 1\nend\nend\nend\n",
+         "s.wh:3: nested repeats would run their lines more than 1000000 times"},
+        {"until-sound button_click 1 1e99\n", "s.wh:1: the timeout must be a number from 0 to 3600"},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = t.clock().frameCount();
+        auto r = play(c.script);
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_EQ(r.message.find(c.message), 0u) << r.message;
+        EXPECT_EQ(t.clock().frameCount(), before) << "nothing ran";
+    }
+}
+
+std::string nested(const std::string& open, int levels, const std::string& inner, const std::string& close) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < levels; ++i) s += close;
+    return s;
+}
+
+TEST_F(Script, DeepNestingIsAnErrorWithItsLineNotAStackOverflow) {
+    struct Case {
+        std::string script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {nested("repeat 1\n", 17, "frames 1\n", "end\n"), "s.wh:17: repeat blocks nest deeper than 16 levels"},
+        {nested("repeat 1\n", 100000, "", "end\n"), "s.wh:17: repeat blocks nest deeper than 16 levels"},
+        {"expect-field Box Recorder numbers " + nested("[", 100000, "1", "]") + "\n",
+         "s.wh:1: the value nests deeper than 32 levels"},
+        {"until-field Box Recorder numbers \"" + nested("{\\\"a\\\":", 50, "1", "}") + "\" 1\n",
+         "s.wh:1: the value nests deeper than 32 levels"},
+    };
+    for (const Case& c : cases) {
+        auto r = play(c.script);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.message.find(c.message), 0u) << r.message.substr(0, 200);
+    }
+    // Within the limits, nesting works.
+    auto r = play(nested("repeat 2\n", 16, "", "end\n") + "expect-field Box Recorder numbers " +
+                  nested("[", 0, "[3,4]", "]") + "\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+}
+
+// Text that is not UTF-8 would break the JSON writers of the store and of "dump"; a huge
+// token is named by a short prefix only.
+TEST_F(Script, BadTextIsRefusedAndLongTokensAreShortenedInMessages) {
+    struct Case {
+        std::string script;
+        int exitCode;
+        const char* message;
+    };
+    const std::string huge(1 << 20, 'x');
+    const Case cases[] = {
+        {"set-store \"KEY\xFF\" 1\n", 2, "s.wh:1: the line is not valid UTF-8 text"},
+        {"echo \xC3\x28\ndump\n", 2, "s.wh:1: the line is not valid UTF-8 text"},
+        {"expect-log \"\xED\xA0\x80\"\n", 2, "s.wh:1: the line is not valid UTF-8 text"},
+        {huge + " 1\n", 2, "s.wh:1: unknown command \"xxxxxxxx"},
+        {"frames " + huge + "\n", 2, "s.wh:1: \"xxxxxxxx"},
+        {"expect-scene " + huge + "\n", 1, "s.wh:1: expected scene \"xxxxxxxx"},
+    };
+    for (const Case& c : cases) {
+        auto r = play(c.script);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.script.substr(0, 40);
+        EXPECT_EQ(r.message.find(c.message), 0u) << r.message.substr(0, 200);
+        EXPECT_LT(r.message.size(), 400u) << "a short prefix of the token, not all of it";
+        EXPECT_TRUE(eng::isValidUtf8(r.message));
+    }
+}
+
+TEST_F(Script, AFieldThatHoldsBytesThatAreNotUtf8FailsWithAMessage) {
+    auto* box = t.world().find("Box");
+    ASSERT_NE(box, nullptr);
+    auto* rec = box->getComponent<coretest::Recorder>();
+    rec->label = "caf\xE9";  // Latin-1, not UTF-8
+    auto r = play("expect-field Box Recorder label cafe\necho fine\ndump\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.message.find("expected Box Recorder.label = \"cafe\", got \"caf"), std::string::npos) << r.message;
+    EXPECT_TRUE(eng::isValidUtf8(r.message));
+    eng::Log::info("log line \xFF from a component");
+    EXPECT_EQ(play("dump\n").exitCode, 0) << "dump writes the log as valid JSON";
 }
 
 }  // namespace

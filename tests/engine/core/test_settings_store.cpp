@@ -2,10 +2,12 @@
 // corrupt files.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -128,6 +130,101 @@ TEST(SettingsStore, AWriterKilledMidWriteLeavesTheOldOrTheNewFile) {
         const int v = j["KEY_0"].get<int>();
         for (auto& [k, val] : j.items()) ASSERT_EQ(val.get<int>(), v) << "round " << round << " mixes versions";
     }
+}
+
+// What is in the store's place may be anything: the game must start at once, read nothing
+// it cannot trust, leave the thing alone and save beside it.
+TEST(SettingsStore, ADamagedStoreIsLeftAloneAndTheGameStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a FIFO (would hang at start)", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "is not a regular file"},
+        {"a link to /dev/zero (would grow without end)",
+         [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "is not a regular file"},
+        {"a file of 2 MiB",
+         [](const std::string& p) {
+             std::ofstream(p) << "{\"A\": 1, \"PAD\": \"" << std::string(2 << 20, 'x') << "\"}";
+         },
+         "is larger than 1024 KiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = test::freshTempDir("damaged");
+        const std::string path = dir + "/settings.json";
+        c.plant(path);
+        const auto before = fs::symlink_status(path).type();
+        eng::Log::clear();
+        {
+            eng::SettingsStore s(dir);
+            EXPECT_TRUE(s.values().empty());
+            EXPECT_TRUE(eng::Log::contains(c.logged)) << eng::Log::lines().back();
+            s.set("GAME_CHAPTER", 2);
+            EXPECT_TRUE(s.flush());
+        }
+        EXPECT_EQ(fs::symlink_status(path).type(), before) << "what was there is still there";
+        EXPECT_EQ(nlohmann::json::parse(readAll(path + ".unwritable"))["GAME_CHAPTER"], 2);
+    }
+}
+
+TEST(SettingsStore, APlantedLinkAtATemporaryNameIsNotFollowed) {
+    const std::string dir = test::freshTempDir("link");
+    const std::string target = test::freshTempDir("link-target") + "/precious.txt";
+    std::ofstream(target) << "keep me";
+    // The names a writer might use for its temporary file, each a link to the target.
+    for (const char* name : {"settings.json.tmp", "settings.json.tmp-000000", "settings.json.new"})
+        fs::create_symlink(target, dir + "/" + name);
+    {
+        eng::SettingsStore s(dir);
+        s.set("STORY_CHAPTER", 3);
+        ASSERT_TRUE(s.flush());
+        s.set("STORY_CHAPTER", 4);
+        ASSERT_TRUE(s.flush());
+    }
+    EXPECT_EQ(readAll(target), "keep me");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+    EXPECT_EQ(eng::SettingsStore(dir).get("STORY_CHAPTER"), 4);
+    EXPECT_EQ(fs::symlink_status(dir + "/settings.json").type(), fs::file_type::regular);
+}
+
+TEST(SettingsStore, AFailedSaveIsLoggedOnceAndTriedAgainAtTheNextChange) {
+    test::TestEngine t;
+    t.openScene("Empty", R"({"objects": []})");
+    auto& store = t.engine().store();
+    const std::string file = store.path();
+    // The folder goes away under the game (a removed card, a folder made read-only).
+    fs::remove_all(t.dataDir());
+    eng::Log::clear();
+    store.set("GAME_CHAPTER", 1);
+    t.frames(60);
+    EXPECT_EQ(eng::Log::count("could not save"), 1) << "not once a frame";
+    store.set("GAME_CHAPTER", 2);
+    t.frames(5);
+    EXPECT_EQ(eng::Log::count("could not save"), 1) << "the same reason again is not logged again";
+    fs::create_directories(t.dataDir());
+    t.frames(5);
+    EXPECT_FALSE(fs::exists(file)) << "no retry every frame: it waits for the next change";
+    store.set("GAME_CHAPTER", 3);
+    t.frames(1);
+    EXPECT_EQ(nlohmann::json::parse(readAll(file))["GAME_CHAPTER"], 3);
+    EXPECT_TRUE(eng::Log::contains("saved " + file + " again"));
+}
+
+TEST(SettingsStore, AKeyThatIsNotUtf8IsSavedNotThrown) {
+    const std::string dir = test::freshTempDir("utf8");
+    {
+        eng::SettingsStore s(dir);
+        s.set("BAD\xFF", 7);
+        s.set("GOOD", 1);
+        EXPECT_TRUE(s.flush());
+    }
+    eng::SettingsStore again(dir);
+    EXPECT_EQ(again.get("GOOD"), 1);
+    EXPECT_EQ(again.get("BAD\xEF\xBF\xBD"), 7) << "the bad byte becomes U+FFFD";
 }
 
 }  // namespace
