@@ -20,13 +20,16 @@ std::string usage() {
            "  --scene-file FILE       start in a scene file that is not in the catalogue\n"
            "  --data-dir DIR          keep the settings store in DIR\n"
            "  --assets DIR            read assets from DIR\n"
-           "  --seed N                seed of the random source (default 1)\n"
-           "  --fps N                 headless frames per second of real time (default 60)\n"
-           "  --script FILE           play the script FILE, then quit (exit 0 passed, 1 failed, 2 bad script)\n"
-           "  --screenshot-after S F  write a PNG of the screen to F after S seconds, then quit\n"
-           "  --bench SECONDS         run that long drawing every frame (also headless), then report frame times\n"
+           "  --seed N                seed of the random source, 0 to 2^64-1 (default 1)\n"
+           "  --fps N                 headless frames per second of real time, 1 to 1000 (default 60)\n"
+           "  --script FILE           play the script FILE, then quit\n"
+           "  --screenshot-after S F  write a PNG of the screen to F after S seconds (0 to 3600), then quit\n"
+           "  --bench SECONDS         run that long (up to 3600) drawing every frame (also headless), then report\n"
+           "                          frame times\n"
            "  --frame-times           at the end, report frame times and the area drawn per frame (with --script "
-           "too)\n";
+           "too)\n"
+           "exit codes: 0 ran or passed, 1 an expectation or a screenshot failed, 2 a usage error\n"
+           "(a bad option or script, an unknown scene, a broken scene file at start)\n";
 }
 
 namespace {

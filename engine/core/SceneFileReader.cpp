@@ -70,7 +70,7 @@ struct SceneFileReader::Pending {
     bool full = false;  // went past kMaxObjects: stop building
 
     void problem(const std::string& where, const std::string& what) {
-        if (problems.size() < 50) problems.push_back(where + ": " + what);
+        if (problems.size() < 50) problems.push_back(validUtf8(where + ": " + what));
     }
 
     const json* readFile(const std::string& path, const std::string& shownAs) {

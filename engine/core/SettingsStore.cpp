@@ -112,6 +112,13 @@ std::vector<std::pair<std::string, int>> SettingsStore::parse(const std::string&
     return out;
 }
 
+std::string SettingsStore::text(const std::map<std::string, int>& values) {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values) j[k] = v;
+    // A key that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 void SettingsStore::removeStaleTemporaries() {
     // Left behind by a writer that was killed between creating and renaming its file.
     std::error_code ec;
@@ -159,11 +166,8 @@ bool SettingsStore::flush() {
     if (!dirty_ || path_.empty()) return true;
     // After a failed write, the next try waits for the next change (not every frame).
     if (!retry_) return false;
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values_) j[k] = v;
     std::string error;
-    // A key that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
-    if (!writeAtomically(path_, j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error)) {
+    if (!writeAtomically(path_, text(values_), &error)) {
         retry_ = false;
         // Once, and again only when the reason changes: a full disk must not fill the log.
         if (error != lastError_) Log::error("settings store: could not save " + path_ + ": " + error);

@@ -52,6 +52,8 @@ public:
 
     /// The values of a store file's text, or "" and `problem` saying what is wrong.
     static std::vector<std::pair<std::string, int>> parse(const std::string& text, std::string& problem);
+    /// The file's text for `values`, as flush() writes it.
+    static std::string text(const std::map<std::string, int>& values);
 
 private:
     void load();
