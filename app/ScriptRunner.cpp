@@ -83,11 +83,16 @@ int jsonDepth(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
     }
     return deepest;
 }
@@ -104,9 +109,12 @@ std::string checkTypes(const Args& args, const std::string& types, const std::st
         const char t = types[i];
         if (t == 'n' && !inRange(a, -kMaxCoordinate, kMaxCoordinate))
             return eng::quotedText(a) + " is not a number from -1000000 to 1000000" + use;
-        if (t == 'd' && !inRange(a, 0, kMaxCoordinate)) return eng::quotedText(a) + " is not a number from 0 to 1000000" + use;
-        if (t == 't' && !inRange(a, 0, kMaxSeconds)) return eng::quotedText(a) + " is not a number from 0 to 3600 (seconds)" + use;
-        if (t == 'i' && !isWhole(a, 0, kMaxFrames)) return eng::quotedText(a) + " is not a whole number from 0 to 216000" + use;
+        if (t == 'd' && !inRange(a, 0, kMaxCoordinate))
+            return eng::quotedText(a) + " is not a number from 0 to 1000000" + use;
+        if (t == 't' && !inRange(a, 0, kMaxSeconds))
+            return eng::quotedText(a) + " is not a number from 0 to 3600 (seconds)" + use;
+        if (t == 'i' && !isWhole(a, 0, kMaxFrames))
+            return eng::quotedText(a) + " is not a whole number from 0 to 216000" + use;
         if (t == 'w' && !isStoreValue(a)) return eng::quotedText(a) + " is not a whole 32-bit number" + use;
         if (t == 'b' && !isBool(a)) return eng::quotedText(a) + " is not true or false" + use;
         if (t == 'v' && jsonDepth(a) > kMaxValueDepth)
@@ -292,7 +300,8 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
 ScriptResult ScriptRunner::runFile(const std::string& path) {
     std::error_code ec;
     if (path.empty()) return {2, "the script path is empty"};
-    if (!std::filesystem::is_regular_file(path, ec)) return {2, path + ":0: not a script file (missing, a folder or not a regular file)"};
+    if (!std::filesystem::is_regular_file(path, ec))
+        return {2, path + ":0: not a script file (missing, a folder or not a regular file)"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {2, path + ":0: cannot open the script"};
     std::stringstream buf;
@@ -377,11 +386,13 @@ Outcome ScriptRunner::storeIs(const std::string& key, const std::string& value) 
 Outcome ScriptRunner::nearIs(const Args& a) const {
     const std::string& name = a[0];
     eng::SceneObject* o = findAny(engine_, name);
-    if (!o) return "expected object " + eng::quotedText(name) + " near (" + a[1] + ", " + a[2] + "), got no such object";
+    if (!o)
+        return "expected object " + eng::quotedText(name) + " near (" + a[1] + ", " + a[2] + "), got no such object";
     eng::Vec3 p = o->transform().position();
     float d = std::hypot(p.x - fnum(a[1]), p.y - fnum(a[2]));
     if (d <= fnum(a[3])) return std::nullopt;
-    return "expected " + eng::quotedText(name) + " within " + a[3] + " of (" + a[1] + ", " + a[2] + "), got " + eng::toString(p);
+    return "expected " + eng::quotedText(name) + " within " + a[3] + " of (" + a[1] + ", " + a[2] + "), got " +
+           eng::toString(p);
 }
 
 Outcome ScriptRunner::activeIs(const std::string& name, bool want) const {
@@ -453,7 +464,9 @@ void ScriptRunner::addBuiltins() {
             std::optional<eng::Vec2> p;
             for (auto& m : engine_.modules())
                 if ((p = m->screenPointOf(*o))) break;
-            if (!p) return "expected " + eng::quotedText(a[0]) + " to be on screen, got no screen point (no camera or widget)";
+            if (!p)
+                return "expected " + eng::quotedText(a[0]) +
+                       " to be on screen, got no screen point (no camera or widget)";
             tapAt(p->x, p->y);
             return std::nullopt;
         }));
@@ -501,7 +514,8 @@ void ScriptRunner::addBuiltins() {
                               [this](const Args& a) { return until(timeoutAt(a, 4), [&] { return nearIs(a); }); }));
     add("expect-log", command(1, 1, "expect-log TEXT", "s", [](const Args& a) { return logHas(a[0]); }));
     add("expect-no-log", command(1, 1, "expect-no-log TEXT", "s", [](const Args& a) -> Outcome {
-            if (eng::Log::contains(a[0])) return "expected no log line containing " + eng::quotedText(a[0]) + ", got one";
+            if (eng::Log::contains(a[0]))
+                return "expected no log line containing " + eng::quotedText(a[0]) + ", got one";
             return std::nullopt;
         }));
     add("until-log", command(1, 2, "until-log TEXT [TIMEOUT]", "st",

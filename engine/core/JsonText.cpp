@@ -30,8 +30,10 @@ public:
     bool start_array(std::size_t n) { return open(true) && dom_.start_array(n); }
     bool end_array() { return close(dom_.end_array()); }
     bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) {
-        if (e.id == 406) error_ = "a number beyond the range of a double: " + shortText(token);
-        else error_ = validUtf8(e.what());  // it quotes the bytes it stopped at
+        if (e.id == 406)
+            error_ = "a number beyond the range of a double: " + shortText(token);
+        else
+            error_ = validUtf8(e.what());  // it quotes the bytes it stopped at
         error_ = at() + error_;
         return false;
     }

@@ -14,7 +14,6 @@ constexpr int kMaxJsonDepth = 256;
 
 /// The parsed document, or nullopt and `error` ("at objects[2].position[0]: a number beyond
 /// the range of a double: 1e400", or the parser's message with its line and column).
-std::optional<nlohmann::json> parseJsonText(const std::string& text, std::string& error,
-                                            int maxDepth = kMaxJsonDepth);
+std::optional<nlohmann::json> parseJsonText(const std::string& text, std::string& error, int maxDepth = kMaxJsonDepth);
 
 }  // namespace eng

@@ -117,8 +117,8 @@ struct SceneFileReader::Pending {
 
     // `outer` is the scope of the file that includes the prefab (nullptr for a bare prefab).
     std::vector<std::shared_ptr<SceneObject>> buildPrefabInstance(const json& node, SceneObject* parent,
-                                                                  const std::string& where, bool topLevel,
-                                                                  Scope* outer, int depth) {
+                                                                  const std::string& where, bool topLevel, Scope* outer,
+                                                                  int depth) {
         const std::string name = node["prefab"].is_string() ? node["prefab"].get<std::string>() : "";
         if (name.empty()) {
             problem(where, "\"prefab\" must be the name of a prefab");
@@ -244,8 +244,7 @@ struct SceneFileReader::Pending {
                 float k = 1;
                 FieldTraits<float>::read(j, k, ctx);
                 s = {k, k, 1};
-            }
-            else if (j.is_array() && j.size() == 2) {
+            } else if (j.is_array() && j.size() == 2) {
                 Vec2 v;
                 FieldTraits<Vec2>::read(j, v, ctx);
                 s = {v.x, v.y, 1};

@@ -54,9 +54,9 @@ public:
     static std::string prefabNameProblem(const std::string& name);
 
     /// Limits that no real scene comes near; going past one is an error naming the place.
-    static constexpr int kMaxDepth = 64;            ///< objects inside objects
-    static constexpr int kMaxObjects = 10000;       ///< objects built for one file, prefab copies included
-    static constexpr int kMaxPrefabNesting = 16;    ///< prefabs including prefabs
+    static constexpr int kMaxDepth = 64;          ///< objects inside objects
+    static constexpr int kMaxObjects = 10000;     ///< objects built for one file, prefab copies included
+    static constexpr int kMaxPrefabNesting = 16;  ///< prefabs including prefabs
     const std::string& assetsDir() const { return assetsDir_; }
 
     /// Copies a prefab into the open scene at `pos` (its first root; hooks run). Returns

@@ -96,8 +96,10 @@ void SettingsStore::load() {
 std::vector<std::pair<std::string, int>> SettingsStore::parse(const std::string& text, std::string& problem) {
     problem.clear();
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) problem = "not valid JSON";
-    else if (!j.is_object()) problem = "not a JSON object";
+    if (j.is_discarded())
+        problem = "not valid JSON";
+    else if (!j.is_object())
+        problem = "not a JSON object";
     std::vector<std::pair<std::string, int>> out;
     if (!problem.empty()) return out;
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -10,14 +10,22 @@ std::size_t sequenceAt(std::string_view s, std::size_t i) {
     if (b < 0x80) return 1;
     std::size_t n = 0;
     unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) n = 2;
-    else if (b == 0xE0) n = 3, lo = 0xA0;
-    else if (b == 0xED) n = 3, hi = 0x9F;  // no surrogates
-    else if (b >= 0xE1 && b <= 0xEF) n = 3;
-    else if (b == 0xF0) n = 4, lo = 0x90;
-    else if (b == 0xF4) n = 4, hi = 0x8F;  // at most U+10FFFF
-    else if (b >= 0xF1 && b <= 0xF3) n = 4;
-    else return 0;
+    if (b >= 0xC2 && b <= 0xDF)
+        n = 2;
+    else if (b == 0xE0)
+        n = 3, lo = 0xA0;
+    else if (b == 0xED)
+        n = 3, hi = 0x9F;  // no surrogates
+    else if (b >= 0xE1 && b <= 0xEF)
+        n = 3;
+    else if (b == 0xF0)
+        n = 4, lo = 0x90;
+    else if (b == 0xF4)
+        n = 4, hi = 0x8F;  // at most U+10FFFF
+    else if (b >= 0xF1 && b <= 0xF3)
+        n = 4;
+    else
+        return 0;
     if (i + n > s.size()) return 0;
     if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
     for (std::size_t k = 2; k < n; ++k)

@@ -17,7 +17,8 @@ int DepthSort::orderFor(float y, int offset) {
     if (std::isnan(steps)) steps = 0;
     steps = std::clamp(steps, -1e18, 1e18);
     const long long order = static_cast<long long>(offset) - static_cast<long long>(steps);
-    return static_cast<int>(std::clamp<long long>(order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void DepthSort::apply() {

@@ -1,7 +1,7 @@
 // The command line: every number finite and in its range, every path meaning what it says,
 // and exit codes that tell a usage error (2) from a failed run (1).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -63,24 +63,23 @@ const std::string kDeepJson = R"({"objects": [{"name": "A", "comment": )" + deep
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SceneFiles,
-    ::testing::Values(
-        BadScene{"beyond a double", R"({"objects": [{"name": "A", "position": [1e400, 0]}]})",
-                 "at objects[0].position[0]: a number beyond the range of a double: 1e400"},
-        BadScene{"beyond a double in a component",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "value": -1e999}]}]})",
-                 "at objects[0].components[0].value: a number beyond the range of a double"},
-        BadScene{"beyond a float", R"({"objects": [{"name": "A", "position": [1e39, 0]}]})",
-                 "A.position: expected a number from -3.4e38 to 3.4e38, got the number 1e+39"},
-        BadScene{"rotation beyond a float", R"({"objects": [{"name": "A", "rotation": -1e300}]})",
-                 "A.rotation: expected a number from -3.4e38 to 3.4e38"}));
+    ::testing::Values(BadScene{"beyond a double", R"({"objects": [{"name": "A", "position": [1e400, 0]}]})",
+                               "at objects[0].position[0]: a number beyond the range of a double: 1e400"},
+                      BadScene{"beyond a double in a component",
+                               R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "value": -1e999}]}]})",
+                               "at objects[0].components[0].value: a number beyond the range of a double"},
+                      BadScene{"beyond a float", R"({"objects": [{"name": "A", "position": [1e39, 0]}]})",
+                               "A.position: expected a number from -3.4e38 to 3.4e38, got the number 1e+39"},
+                      BadScene{"rotation beyond a float", R"({"objects": [{"name": "A", "rotation": -1e300}]})",
+                               "A.rotation: expected a number from -3.4e38 to 3.4e38"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Nesting, SceneFiles,
-    ::testing::Values(BadScene{"100 levels of children", kDeepChildren.c_str(),
-                               "N/N/N > children[0]: objects nest deeper than 64 levels"},
-                      BadScene{"10000 levels of children", kDeeperChildren.c_str(), "nested deeper than 256 levels"},
-                      BadScene{"200000 levels of lists", kDeepJson.c_str(),
-                               "at objects[0].comment" /* then [0][0]... */}));
+INSTANTIATE_TEST_SUITE_P(Nesting, SceneFiles,
+                         ::testing::Values(BadScene{"100 levels of children", kDeepChildren.c_str(),
+                                                    "N/N/N > children[0]: objects nest deeper than 64 levels"},
+                                           BadScene{"10000 levels of children", kDeeperChildren.c_str(),
+                                                    "nested deeper than 256 levels"},
+                                           BadScene{"200000 levels of lists", kDeepJson.c_str(),
+                                                    "at objects[0].comment" /* then [0][0]... */}));
 
 INSTANTIATE_TEST_SUITE_P(
     PrefabNames, SceneFiles,

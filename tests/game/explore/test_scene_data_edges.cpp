@@ -17,13 +17,10 @@ TEST(DepthSortEdges, OrdersStayInOrderAndInRangeFarFromTheOrigin) {
         int order;
     };
     const Case cases[] = {
-        {1.5f, 0, -30},
-        {1.5f, 2, -28},
-        {1.2e8f, 0, INT_MIN},   // -2.4e9 does not fit: held at the end of the range
-        {-1.2e8f, 0, INT_MAX},
-        {-1.2e8f, 5, INT_MAX},  // the offset cannot push it over
-        {1e30f, -5, INT_MIN},
-        {-1e30f, INT_MAX, INT_MAX},
+        {1.5f, 0, -30},        {1.5f, 2, -28},
+        {1.2e8f, 0, INT_MIN},                          // -2.4e9 does not fit: held at the end of the range
+        {-1.2e8f, 0, INT_MAX}, {-1.2e8f, 5, INT_MAX},  // the offset cannot push it over
+        {1e30f, -5, INT_MIN},  {-1e30f, INT_MAX, INT_MAX},
     };
     for (const Case& c : cases) EXPECT_EQ(game::DepthSort::orderFor(c.y, c.offset), c.order) << c.y << " " << c.offset;
     // Higher up is never in front of lower down.
@@ -48,8 +45,8 @@ TEST(GridEdges, CellSizesOutOfAllProportionSayWhatIsWrong) {
     };
     for (const Case& c : cases) {
         test::TestEngine t;
-        t.addScene("G", std::string(R"({"objects": [{"name": "A*", "components": [{"type": "Grid", )") + c.grid +
-                            "}]}]}");
+        t.addScene("G",
+                   std::string(R"({"objects": [{"name": "A*", "components": [{"type": "Grid", )") + c.grid + "}]}]}");
         eng::SceneFileReader reader(t.world(), WH_DEFAULT_ASSETS_DIR);
         try {
             reader.buildScene(t.engine().scenes().fileOf("G"));
