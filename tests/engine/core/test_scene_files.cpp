@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneFileReader.h"
 #include "engine/core/SceneManager.h"
+#include "support/Nesting.h"
 #include "support/TestEngine.h"
 #include "tests/engine/core/CoreTestComponents.h"
 
@@ -46,20 +47,13 @@ TEST_P(SceneFiles, AreRejectedWithFileAndPlace) {
 }
 
 // Files that nest far beyond anything real: each must be an error, not a stack overflow.
-std::string deeplyNested(const std::string& open, int levels, const std::string& inner, const std::string& close) {
-    std::string s;
-    for (int i = 0; i < levels; ++i) s += open;
-    s += inner;
-    for (int i = 0; i < levels; ++i) s += close;
-    return s;
-}
 std::string nestedChildren(int levels) {
-    return R"({"objects": [)" + deeplyNested(R"({"name": "N", "children": [)", levels, R"({"name": "Leaf"})", "]}") +
+    return R"({"objects": [)" + test::nested(R"({"name": "N", "children": [)", levels, R"({"name": "Leaf"})", "]}") +
            "]}";
 }
 const std::string kDeepChildren = nestedChildren(100);
 const std::string kDeeperChildren = nestedChildren(10000);
-const std::string kDeepJson = R"({"objects": [{"name": "A", "comment": )" + deeplyNested("[", 200000, "", "]") + "}]}";
+const std::string kDeepJson = R"({"objects": [{"name": "A", "comment": )" + test::nested("[", 200000, "", "]") + "}]}";
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SceneFiles,

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "support/Nesting.h"
 #include "support/TestEngine.h"
 #include "tests/engine/core/CoreTestComponents.h"
 
@@ -19,6 +20,20 @@ protected:
           {"name": "Off", "active": false}
         ]})");
         t.addScene("Next", R"({"objects": [{"name": "There"}]})");
+    }
+    struct Refused {
+        std::string script;
+        const char* message;  ///< how the message starts
+    };
+    /// Each script is refused as malformed (exit 2) with its message, before a frame runs.
+    void expectRefused(const std::vector<Refused>& cases) {
+        for (const Refused& c : cases) {
+            const uint64_t before = t.clock().frameCount();
+            auto r = play(c.script);
+            EXPECT_EQ(r.exitCode, 2) << c.script.substr(0, 60);
+            EXPECT_EQ(r.message.find(c.message), 0u) << r.message.substr(0, 200);
+            EXPECT_EQ(t.clock().frameCount(), before) << "nothing ran";
+        }
     }
     app::ScriptResult play(const std::string& text) {
         app::ScriptRunner runner(t.engine(), [this] { t.frames(1); });
@@ -81,11 +96,7 @@ TEST_F(Script, AFailedExpectationNamesItsLineAndExitsOne) {
 }
 
 TEST_F(Script, MalformedLinesExitTwoBeforeAnythingRuns) {
-    struct Case {
-        const char* script;
-        const char* message;
-    };
-    const Case cases[] = {
+    expectRefused({
         {"frames 1\njump 3\n", "s.wh:2: unknown command \"jump\""},
         {"tap 10\n", "s.wh:1: usage: tap X Y"},
         {"frames many\n", "s.wh:1: \"many\" is not a whole number"},
@@ -98,24 +109,13 @@ TEST_F(Script, MalformedLinesExitTwoBeforeAnythingRuns) {
         {"frames 1e12\n", "s.wh:1: \"1e12\" is not a whole number from 0"},
         {"repeat 3000000000\nend\n", "s.wh:1: usage: repeat N"},
         {"set-store KEY 4294967296\n", "s.wh:1: \"4294967296\" is not a whole 32-bit number"},
-    };
-    for (const Case& c : cases) {
-        const uint64_t before = t.clock().frameCount();
-        auto r = play(c.script);
-        EXPECT_EQ(r.exitCode, 2) << c.script;
-        EXPECT_EQ(r.message.find(c.message), 0u) << r.message;
-        EXPECT_EQ(t.clock().frameCount(), before) << "nothing ran";
-    }
+    });
 }
 
 // Every number a script holds is finite and in its stated range; anything else is refused
 // before a frame runs, so no line can keep the game busy for ever.
 TEST_F(Script, NumbersOutOfTheirRangeAreRefusedWithTheirLine) {
-    struct Case {
-        const char* script;
-        const char* message;
-    };
-    const Case cases[] = {
+    expectRefused({
         {"wait 1e12\n", "s.wh:1: \"1e12\" is not a number from 0 to 3600 (seconds)"},
         {"wait -1\n", "s.wh:1: \"-1\" is not a number from 0 to 3600"},
         {"wait nan\n", "s.wh:1: \"nan\" is not a number"},
@@ -130,45 +130,21 @@ TEST_F(Script, NumbersOutOfTheirRangeAreRefusedWithTheirLine) {
         {"repeat 1000\nrepeat 1000\nrepeat 2\nframes 1\nend\nend\nend\n",
          "s.wh:3: nested repeats would run their lines more than 1000000 times"},
         {"until-sound button_click 1 1e99\n", "s.wh:1: the timeout must be a number from 0 to 3600"},
-    };
-    for (const Case& c : cases) {
-        const uint64_t before = t.clock().frameCount();
-        auto r = play(c.script);
-        EXPECT_EQ(r.exitCode, 2) << c.script;
-        EXPECT_EQ(r.message.find(c.message), 0u) << r.message;
-        EXPECT_EQ(t.clock().frameCount(), before) << "nothing ran";
-    }
-}
-
-std::string nested(const std::string& open, int levels, const std::string& inner, const std::string& close) {
-    std::string s;
-    for (int i = 0; i < levels; ++i) s += open;
-    s += inner;
-    for (int i = 0; i < levels; ++i) s += close;
-    return s;
+    });
 }
 
 TEST_F(Script, DeepNestingIsAnErrorWithItsLineNotAStackOverflow) {
-    struct Case {
-        std::string script;
-        const char* message;
-    };
-    const Case cases[] = {
-        {nested("repeat 1\n", 17, "frames 1\n", "end\n"), "s.wh:17: repeat blocks nest deeper than 16 levels"},
-        {nested("repeat 1\n", 100000, "", "end\n"), "s.wh:17: repeat blocks nest deeper than 16 levels"},
-        {"expect-field Box Recorder numbers " + nested("[", 100000, "1", "]") + "\n",
+    expectRefused({
+        {test::nested("repeat 1\n", 17, "frames 1\n", "end\n"), "s.wh:17: repeat blocks nest deeper than 16 levels"},
+        {test::nested("repeat 1\n", 100000, "", "end\n"), "s.wh:17: repeat blocks nest deeper than 16 levels"},
+        {"expect-field Box Recorder numbers " + test::nested("[", 100000, "1", "]") + "\n",
          "s.wh:1: the value nests deeper than 32 levels"},
-        {"until-field Box Recorder numbers \"" + nested("{\\\"a\\\":", 50, "1", "}") + "\" 1\n",
+        {"until-field Box Recorder numbers \"" + test::nested("{\\\"a\\\":", 50, "1", "}") + "\" 1\n",
          "s.wh:1: the value nests deeper than 32 levels"},
-    };
-    for (const Case& c : cases) {
-        auto r = play(c.script);
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_EQ(r.message.find(c.message), 0u) << r.message.substr(0, 200);
-    }
+    });
     // Within the limits, nesting works.
-    auto r = play(nested("repeat 2\n", 16, "", "end\n") + "expect-field Box Recorder numbers " +
-                  nested("[", 0, "[3,4]", "]") + "\n");
+    auto r = play(test::nested("repeat 2\n", 16, "", "end\n") + "expect-field Box Recorder numbers " +
+                  test::nested("[", 0, "[3,4]", "]") + "\n");
     EXPECT_EQ(r.exitCode, 0) << r.message;
 }
 
