@@ -91,19 +91,22 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--seed") {
             std::string v;
             err = value(v);
-            if (!err && !toSeed(v, o.seed)) err = "--seed needs a whole number from 0 to 18446744073709551615, got " + eng::quotedText(v);
+            if (!err && !toSeed(v, o.seed))
+                err = "--seed needs a whole number from 0 to 18446744073709551615, got " + eng::quotedText(v);
             o.seedGiven = true;
         } else if (a == "--fps") {
             std::string v;
             err = value(v);
-            if (!err && !toDouble(v, o.fps, 1, 1000)) err = "--fps needs a number from 1 to 1000, got " + eng::quotedText(v);
+            if (!err && !toDouble(v, o.fps, 1, 1000))
+                err = "--fps needs a number from 1 to 1000, got " + eng::quotedText(v);
         } else if (a == "--screenshot-after") {
             err = need(i, a, 2);
             if (!err) {
                 double s = 0;
                 if (!toDouble(args[i + 1], s, 0, 3600))
                     err = "--screenshot-after needs SECONDS (from 0 to 3600) FILE, got " + eng::quotedText(args[i + 1]);
-                else if (args[i + 2].empty()) err = "--screenshot-after needs a FILE that is not empty";
+                else if (args[i + 2].empty())
+                    err = "--screenshot-after needs a FILE that is not empty";
                 o.screenshotAfter = s;
                 o.screenshotFile = args[i + 2];
                 i += 2;

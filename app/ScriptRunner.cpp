@@ -408,7 +408,7 @@ Outcome ScriptRunner::fieldIs(const Args& a) const {
     eng::SceneObject* o = findAny(engine_, obj);
     if (!o) return "expected object " + eng::quotedText(obj) + ", got no such object";
     eng::Component* cc = o->getComponentByName(comp);
-    if (!cc) return "expected a " + comp + " on " + eng::quotedText(obj) + ", got none";
+    if (!cc) return "expected a " + eng::shortText(comp) + " on " + eng::quotedText(obj) + ", got none";
     size_t cut = field.find_first_of(".[");
     std::string head = field.substr(0, cut);
     const eng::FieldBinding* fb = cc->type() ? cc->type()->field(head) : nullptr;
@@ -423,10 +423,10 @@ Outcome ScriptRunner::fieldIs(const Args& a) const {
         return "expected a field " + eng::quotedText(head) + " of " + comp + ", got none";
     std::string err;
     auto v = navigate(whole, cut == std::string::npos ? "" : field.substr(cut), err);
-    if (!v) return "expected " + comp + "." + field + ", got " + err;
+    if (!v) return "expected " + comp + "." + eng::shortText(field) + ", got " + err;
     json want = parseExpected(value);
     if (sameValue(*v, want)) return std::nullopt;
-    return "expected " + obj + " " + comp + "." + field + " = " + shown(want) + ", got " + shown(*v);
+    return "expected " + obj + " " + comp + "." + eng::shortText(field) + " = " + shown(want) + ", got " + shown(*v);
 }
 
 Outcome ScriptRunner::logHas(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Text.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -73,7 +74,7 @@ std::shared_ptr<const AudioClip> AudioLibrary::find(const std::string& name, std
     if (file == l.files.end()) {
         std::string looked;
         for (auto& f : l.scannedFolders) looked += (looked.empty() ? "" : ", ") + f;
-        why = "no sound clip \"" + name + "\" (looked for " + name + ".wav or .ogg in " +
+        why = "no sound clip " + quotedText(name) + " (looked for " + shortText(name) + ".wav or .ogg in " +
               (looked.empty() ? std::string("no folder") : looked) + ")";
         return nullptr;
     }

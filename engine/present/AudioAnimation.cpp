@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ScriptCommands.h"
+#include "engine/core/Text.h"
 
 namespace eng {
 namespace {
@@ -72,8 +73,8 @@ void registerExpectSound() {
         if (a.size() > 1) {
             char* end = nullptr;
             const double n = std::strtod(a[1].c_str(), &end);
-            if (a[1].empty() || *end != '\0' || n < 0 || std::floor(n) != n)
-                return "\"" + a[1] + "\" is not a count (usage: expect-sound CLIP [COUNT])";
+            if (a[1].empty() || *end != '\0' || !(n >= 0 && n <= 1000000) || std::floor(n) != n)
+                return quotedText(a[1]) + " is not a count from 0 to 1000000 (usage: expect-sound CLIP [COUNT])";
         }
         std::string why;
         if (!AudioLibrary::find(a[0], why)) return why;

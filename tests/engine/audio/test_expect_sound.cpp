@@ -50,6 +50,8 @@ TEST_F(ExpectSound, MalformedLinesAreRefusedBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
         {"expect-sound test_beep many\n", "\"many\" is not a count"},
         {"expect-sound test_beep -1\n", "\"-1\" is not a count"},
+        {"expect-sound test_beep inf\n", "\"inf\" is not a count from 0 to 1000000"},
+        {"until-sound test_beep 1e300 1\n", "\"1e300\" is not a count from 0 to 1000000"},
         {"expect-sound no_such_sound\n", "no sound clip \"no_such_sound\""},
         {"expect-sound\n", "usage: expect-sound CLIP [COUNT]"},
     };
