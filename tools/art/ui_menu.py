@@ -315,10 +315,12 @@ def loading_background():
     return a
 
 
-def wave_edge(x0, x1, y, amplitude, waves, step=24):
-    """A gentle wavy line that repeats exactly every (x1 - x0) px."""
-    n = int((x1 - x0) / step)
-    return [(x0 + (x1 - x0) * i / n, y + amplitude * math.sin(2 * math.pi * waves * i / n)) for i in range(n + 1)]
+def wave_edge(y, amplitude, period, x0, x1, step=24):
+    """A gentle wavy line, a sine of `period` px: drawn past both edges of a tile
+    whose width the period divides, so neighbouring tiles meet without a seam."""
+    n = int(round((x1 - x0) / step))
+    return [(x0 + (x1 - x0) * i / n, y + amplitude * math.sin(2 * math.pi * (x0 + (x1 - x0) * i / n) / period))
+            for i in range(n + 1)]
 
 
 def loading_ground():
@@ -334,14 +336,13 @@ def loading_ground():
             a.part(rounded_rect(x + dx - 8, 700 - top, 16, 90, 6), P.WOOD[0], width=4)
         a.part(rounded_rect(x - 20, 726 - top, 70, 12, 5), P.WOOD[1], width=3.5)
     a.fill(rounded_rect(-20, g - 30, tw + 40, th, 0), P.GRASS[0])
-    upper = wave_edge(0, tw, g - 40, 5, 3)
-    lower = wave_edge(0, tw, g + 60, 4, 2)
-    a.fill(smooth_polygon([(-20, g - 40)] + upper[1:-1] + [(tw + 20, g - 40), (tw + 20, g + 60)] +
-                          lower[::-1][1:-1] + [(-20, g + 60)], corner=0.3), P.SOIL[0])
-    a.fill(smooth_polygon([(-20, g + 40)] + wave_edge(0, tw, g + 40, 4, 2)[1:-1] + [(tw + 20, g + 40),
-                          (tw + 20, g + 60)] + lower[::-1][1:-1] + [(-20, g + 60)], corner=0.3), P.SOIL[1])
-    a.strokes([curve([(-20, p[1]) if i == 0 else p for i, p in enumerate(upper)] + [(tw + 20, g - 40)]),
-               curve(lower + [(tw + 20, g + 60)])], 6)
+    x0, x1 = -tw / 4, tw * 5 / 4            # past both edges; the viewBox cuts them
+    upper = wave_edge(g - 40, 5, tw / 3, x0, x1)
+    lower = wave_edge(g + 60, 4, tw / 2, x0, x1)
+    rim = wave_edge(g + 40, 4, tw / 2, x0, x1)
+    a.fill(smooth_polygon(upper + lower[::-1], corner=0.3), P.SOIL[0])
+    a.fill(smooth_polygon(rim + lower[::-1], corner=0.3), P.SOIL[1])
+    a.strokes([curve(upper), curve(lower)], 6)
     a.strokes([curve([(x, g + 10), (x + 40, g + 12)]) for x in (60, 320, 580, 840)], 4, P.SOIL[1])
     for x, colour in ((240, P.BOOTS[0]), (700, P.RAINCOAT[0])):
         y = 960 - top
