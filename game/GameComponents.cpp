@@ -11,6 +11,7 @@
 #include "game/minigames/ch4/Ch4Components.h"
 #include "game/story/StoryComponents.h"
 #include "game/story/story0/Story0Components.h"
+#include "game/story/story1/Story1Components.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerGameComponents() {
     registerExploreComponents();
     registerStoryComponents();
     registerStory0Components();
+    registerStory1Components();
     registerMiniGameComponents();
     registerCh0Components();
     registerCh2Components();

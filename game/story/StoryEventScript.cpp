@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/NPC_for_test_Dialogue.h"
 
@@ -37,6 +38,12 @@ eng::Sequence StoryEventScript::leadIn(double seconds) {
     raiseTalking();
     co_await eng::waitSeconds(seconds);
     npc->StartDialogue();
+}
+
+void StoryEventScript::setDiaryButtonAlpha(float a) {
+    auto& gm = GameManager::instance;
+    if (gm && gm->diary)
+        if (auto* img = gm->diary->object().getComponent<eng::Image>()) img->setColor({1, 1, 1, a});
 }
 
 void StoryEventScript::advance() {

@@ -51,6 +51,8 @@ protected:
     void advance();
     /// Raises the dialogue box's talking flag (holds the watcher until a dialogue ended).
     void raiseTalking(bool on = true);
+    /// The diary button's picture alpha: the button opens the diary only at exactly 1.
+    static void setDiaryButtonAlpha(float a);
     const StorySceneRules& rules() const { return myManager->rules(); }
     int stage_ = 0;
 };

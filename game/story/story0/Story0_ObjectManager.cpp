@@ -13,12 +13,6 @@
 
 namespace game {
 
-void Story0_ObjectManager::setDiaryButtonAlpha(float a) {
-    auto& gm = *GameManager::instance;
-    if (gm.diary)
-        if (auto* img = gm.diary->object().getComponent<eng::Image>()) img->setColor({1, 1, 1, a});
-}
-
 eng::Sequence Story0_ObjectManager::ProlongDialogue(int stage) {
     switch (stage) {
         case 0:

@@ -22,7 +22,6 @@ protected:
 
 private:
     eng::Sequence WalkOff();
-    void setDiaryButtonAlpha(float a);
 };
 
 }  // namespace game
