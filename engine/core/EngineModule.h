@@ -2,8 +2,10 @@
 // physics layer plug into the engine's frame without the core knowing them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -29,6 +31,9 @@ public:
     virtual SceneObject* pickObject(Vec2 /*screenPoint*/) { return nullptr; }
     /// After late ticks (step 7): advance animations and audio bookkeeping.
     virtual void afterLateTick() {}
+    /// A scene's objects were read from its file and wait, not yet in the world, to replace
+    /// the open scene (at once, or when a background load is allowed to activate).
+    virtual void onSceneBuilt(const std::vector<std::shared_ptr<SceneObject>>& /*roots*/) {}
     /// Step 8, after a new scene replaced the old one.
     virtual void onSceneReplaced() {}
     /// Frame step 9: draw (the presentation module only, skipped headless unless asked).

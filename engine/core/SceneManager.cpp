@@ -72,6 +72,7 @@ bool SceneManager::build(AsyncLoad& load) {
     try {
         load.roots_ = reader.buildScene(catalogue_.at(load.name_));
         load.built_ = true;
+        for (auto& m : engine_.modules()) m->onSceneBuilt(load.roots_);
         return true;
     } catch (const SceneFileError& e) {
         Log::error(e.what());

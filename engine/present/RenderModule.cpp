@@ -8,13 +8,18 @@
 #include <cerrno>
 #include <cstring>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/present/PicturePlanner.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldOverlay.h"
@@ -25,12 +30,36 @@
 #include "engine/ui/UiTree.h"
 
 namespace eng {
+namespace {
+// Pixels of finished pictures turned into textures per frame: about one full-screen picture.
+constexpr long kUploadPixelsPerFrame = 1920L * 1080L;
+
+// WAYHOME_PICTURE_CACHE names another folder, or "none" for no cache on disk.
+std::string pictureCacheFolder() {
+    const char* env = std::getenv("WAYHOME_PICTURE_CACHE");
+    if (env && std::string(env) == "none") return {};
+    if (env && *env) return env;
+    return PictureRasteriser::defaultDiskCache();
+}
+
+std::vector<SceneObject*> rawRoots(const std::vector<std::shared_ptr<SceneObject>>& roots) {
+    std::vector<SceneObject*> out;
+    for (auto& r : roots) out.push_back(r.get());
+    return out;
+}
+}  // namespace
 
 RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window)
     : engine_(engine), window_(std::move(window)) {
     WorldRenderer::drawnByUi = [](const SceneObject& o) { return o.getComponent<Canvas>() != nullptr; };
     if (window_) {
-        textures_ = std::make_unique<TextureCache>(window_->renderer());
+        // A window never waits for a picture it can stand in for: workers make them ahead,
+        // and finished pixels are kept on disk for the next start.
+        TextureCache::Options o;
+        o.workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+        o.stepInWhileRasterising = true;
+        o.diskCache = pictureCacheFolder();
+        textures_ = std::make_unique<TextureCache>(window_->renderer(), o);
         glyphs_ = std::make_unique<GlyphCache>(window_->renderer());
     }
 }
@@ -65,19 +94,45 @@ void RenderModule::pollEvents() {
     window_->pollEvents(engine_.input());
 }
 
+void RenderModule::preparePictures(const std::vector<SceneObject*>& roots) {
+    if (!textures_) return;
+    Camera* camera = Camera::main();
+    for (const PlannedPicture& p : PicturePlanner::plan(roots, camera ? camera->orthographicSize() : 5.4f))
+        textures_->prepare(*p.sprite, p.drawnPixels);
+}
+
+void RenderModule::onSceneBuilt(const std::vector<std::shared_ptr<SceneObject>>& roots) {
+    preparePictures(rawRoots(roots));
+}
+
+// The pictures of the new scene and of the objects that survived it stay; the rest go.
+void RenderModule::onSceneReplaced() {
+    if (!textures_) return;
+    const std::vector<SceneObject*> roots = rawRoots(engine_.world().roots());
+    const std::vector<std::string> named = PicturePlanner::filesNamed(roots);
+    textures_->releaseExcept(std::set<std::string>(named.begin(), named.end()));
+    preparePictures(roots);
+}
+
 bool RenderModule::drawFrame() {
     if (!ensureRenderer()) return false;
+    textures_->uploadPrepared(kUploadPixelsPerFrame);
     SDL_Renderer* r = window_ ? window_->renderer() : headlessRenderer_;
     if (window_) SDL_SetRenderTarget(r, window_->frame());
     Painter painter(r);
-    Camera* camera = Camera::main();
-    painter.clear(camera ? camera->backgroundColor() : Color::black());
+    const UiTree ui = UiTree::build(engine_.world());
+    UiRenderer uiRenderer(painter, *textures_, *glyphs_);
+    // A full-frame picture of the user interface (a fade, a loading cover) hides the world.
+    const std::optional<size_t> cover = uiRenderer.lastFrameCover(ui);
+    Camera* camera = cover ? nullptr : Camera::main();
     if (camera) {
         const CameraView view = camera->view();
-        world_.draw(engine_.world(), view, painter, *textures_);
+        world_.draw(engine_.world(), view, painter, *textures_, camera->backgroundColor());
         drawOverlays(view, painter);
+    } else if (!cover) {
+        painter.clear(Color::black());
     }
-    UiRenderer(painter, *textures_, *glyphs_).draw(UiTree::build(engine_.world()));
+    uiRenderer.draw(ui, cover.value_or(0));
     SDL_RenderFlush(r);
     pixelsFilled_ = painter.pixelsFilled();
     return true;

@@ -27,6 +27,8 @@ public:
     const char* moduleName() const override { return "render"; }
 
     void pollEvents() override;
+    void onSceneBuilt(const std::vector<std::shared_ptr<SceneObject>>& roots) override;
+    void onSceneReplaced() override;
     void render() override;
     bool screenshot(const std::string& path) override;
     std::optional<Vec2> screenPointOf(SceneObject& obj) override;
@@ -35,6 +37,8 @@ public:
     /// Draws the current state into the logical frame; false (logged) when it cannot.
     bool drawFrame();
     int worldItemsDrawn() const { return world_.drawnLastFrame(); }
+    /// The textures (nullptr headless before anything was drawn).
+    TextureCache* textures() const { return textures_.get(); }
     /// Logical pixels filled by the last frame drawn (1920 x 1080 = one whole frame).
     double pixelsFilledLastFrame() const { return pixelsFilled_; }
 
@@ -43,6 +47,8 @@ private:
     /// The developer drawings of live WorldOverlay components, over the world.
     void drawOverlays(const CameraView& view, Painter& painter);
     SDL_Surface* readFrame();
+    /// Starts making the pictures of these trees at the sizes they will be drawn.
+    void preparePictures(const std::vector<SceneObject*>& roots);
 
     Engine& engine_;
     std::unique_ptr<Window> window_;

@@ -14,6 +14,26 @@ SDL_Color toSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+// A texture kept without blending (an opaque picture) blends while it is drawn see-through.
+class BlendWhileSeeThrough {
+public:
+    BlendWhileSeeThrough(SDL_Texture* t, Uint8 alpha) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (t && alpha < 255 && SDL_GetTextureBlendMode(t, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
+            texture_ = t;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+    }
+    ~BlendWhileSeeThrough() {
+        if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    }
+    BlendWhileSeeThrough(const BlendWhileSeeThrough&) = delete;
+    BlendWhileSeeThrough& operator=(const BlendWhileSeeThrough&) = delete;
+
+private:
+    SDL_Texture* texture_ = nullptr;
+};
+
 // An upright picture (a rectangle on screen showing a rectangle of its texture, maybe
 // mirrored) is copied rather than drawn as triangles: it is faster, and SDL's software
 // renderer (2.26) crashes on some large textured triangles.
@@ -108,6 +128,37 @@ void addTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Ve
     addTriangle(out, ab, bc, ca, cuts - 1);
 }
 
+// The area of a triangle's part inside the 1920 x 1080 frame (the triangle clipped by each
+// edge of the frame in turn).
+double areaInFrame(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+    std::vector<SDL_FPoint> poly{a, b, c}, next;
+    auto clip = [&](auto inside, auto cross) {
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
+            if (inside(p)) next.push_back(p);
+            if (inside(p) != inside(q)) next.push_back(cross(p, q));
+        }
+        poly.swap(next);
+    };
+    auto atX = [](float x) {
+        return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+    };
+    auto atY = [](float y) {
+        return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+    };
+    clip([](SDL_FPoint p) { return p.x >= 0; }, atX(0));
+    clip([](SDL_FPoint p) { return p.x <= 1920; }, atX(1920));
+    clip([](SDL_FPoint p) { return p.y >= 0; }, atY(0));
+    clip([](SDL_FPoint p) { return p.y <= 1080; }, atY(1080));
+    double twice = 0;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::abs(twice) * 0.5;
+}
+
 // Draws a list of triangles (three vertices each) in pieces the software renderer can take;
 // adds the pieces' area to `filled`.
 void drawTriangles(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, std::size_t count, double& filled) {
@@ -121,10 +172,8 @@ void drawTriangles(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, s
     for (std::size_t i = 0; i + 2 < count; i += 3) addTriangle(pieces, v[i], v[i + 1], v[i + 2], cuts);
     if (pieces.empty()) return;
     SDL_RenderGeometry(r, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
-    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3) {
-        const SDL_FPoint a = pieces[i].position, b = pieces[i + 1].position, c = pieces[i + 2].position;
-        filled += 0.5 * std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
-    }
+    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3)
+        filled += areaInFrame(pieces[i].position, pieces[i + 1].position, pieces[i + 2].position);
 }
 }  // namespace
 
@@ -133,6 +182,18 @@ void Painter::clear(Color c) {
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
     SDL_RenderClear(renderer_);
     filled_ += 1920.0 * 1080.0;
+}
+
+bool Painter::coversFrame(const Vec2 q[4]) {
+    constexpr float eps = 1e-3f;
+    const bool upright = (std::abs(q[0].y - q[1].y) < eps && std::abs(q[2].y - q[3].y) < eps &&
+                          std::abs(q[0].x - q[3].x) < eps && std::abs(q[1].x - q[2].x) < eps) ||
+                         (std::abs(q[0].x - q[1].x) < eps && std::abs(q[2].x - q[3].x) < eps &&
+                          std::abs(q[0].y - q[3].y) < eps && std::abs(q[1].y - q[2].y) < eps);
+    if (!upright) return false;
+    const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    return x0 <= 0 && y0 <= 0 && x1 >= 1920 && y1 >= 1080;
 }
 
 bool Painter::offScreen(const Vec2 q[4]) {
@@ -148,6 +209,7 @@ void Painter::quad(SDL_Texture* texture, const Vec2 q[4], Vec2 uv0, Vec2 uv1, Co
     const SDL_Color c = toSdl(color);
     if (c.a == 0) return;
     const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+    const BlendWhileSeeThrough blend(texture, c.a);
     if (copyIfUpright(renderer_, texture, q, uv, 4, c, filled_)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i].x, uv[i].y}};
@@ -167,6 +229,7 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
         pos.push_back(m.apply(p.position));
         uv.push_back(p.uv);
     }
+    const BlendWhileSeeThrough blend(texture, c.a);
     if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c, filled_)) return;
     for (size_t i = 0; i < pos.size(); ++i) v.push_back({{pos[i].x, pos[i].y}, c, {uv[i].x, uv[i].y}});
     drawTriangles(renderer_, texture, v.data(), v.size(), filled_);

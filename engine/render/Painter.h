@@ -13,6 +13,9 @@ namespace eng {
 struct MeshVertex;
 struct Affine2D;
 
+/// Textures whose pixels are all opaque are kept with SDL_BLENDMODE_NONE (TextureCache does
+/// that): the painter draws them without blending, and blends them only for a draw with a
+/// see-through colour.
 /// Component-wise product: a tint on a colour.
 inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -28,10 +31,12 @@ public:
     void triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mesh, const Affine2D& toScreen, Color color);
     /// Whether a screen quad misses the 1920 x 1080 frame entirely.
     static bool offScreen(const Vec2 corners[4]);
+    /// Whether a screen quad is an upright rectangle holding the whole frame.
+    static bool coversFrame(const Vec2 corners[4]);
 
     SDL_Renderer* renderer() const { return renderer_; }
-    /// Logical pixels filled so far by this painter (clears, copies clipped to the frame,
-    /// triangles whole): the measure of overdraw.
+    /// Logical pixels filled so far by this painter (clears, copies and triangles, the parts
+    /// inside the frame): the measure of overdraw.
     double pixelsFilled() const { return filled_; }
 
 private:

@@ -5,16 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 
 namespace eng {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : TextureCache(renderer, Options()) {}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Options options)
+    : renderer_(renderer),
+      options_(std::move(options)),
+      rasteriser_(std::make_unique<PictureRasteriser>(options_.workers, options_.diskCache)) {
+    IMG_Init(IMG_INIT_PNG);  // once on this thread, before workers decode
+}
 
 TextureCache::~TextureCache() {
-    for (auto& [_, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
+    rasteriser_.reset();
+    for (auto& [_, e] : textures_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
 int TextureCache::sizeBucket(float px) {
@@ -24,38 +33,94 @@ int TextureCache::sizeBucket(float px) {
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(steps / 4.0f))));
 }
 
+float TextureCache::drawnSize(const Sprite& s, float edgeU, float edgeV) {
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    return std::max(edgeU / w, edgeV / h) * std::max(w, h);
+}
+
+PictureRasteriser::Job TextureCache::jobFor(const Sprite& sprite, int bucket) {
+    return {sprite.path, sprite.isVector, sprite.width >= sprite.height, bucket};
+}
+
 SDL_Texture* TextureCache::texture(const Sprite& sprite, float drawnPixels) {
     if (sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return nullptr;
     const int bucket = sprite.isVector ? sizeBucket(drawnPixels) : 0;
-    auto key = std::make_pair(sprite.path, bucket);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    SDL_Texture* t = load(sprite, bucket);
+    const Key key{sprite.path, bucket};
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second.texture;
+    const PictureRasteriser::Job job = jobFor(sprite, bucket);
+    if (options_.stepInWhileRasterising && options_.workers > 0)
+        if (SDL_Texture* other = anotherSize(sprite.path)) {
+            rasteriser_->request(job);
+            return other;
+        }
+    return store(key, rasteriser_->take(job), sprite.name);
+}
+
+SDL_Texture* TextureCache::anotherSize(const std::string& path) const {
+    auto it = textures_.lower_bound({path, 0});
+    return it != textures_.end() && it->first.first == path ? it->second.texture : nullptr;
+}
+
+void TextureCache::prepare(const Sprite& sprite, float drawnPixels) {
+    if (options_.workers <= 0 || sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return;
+    const int bucket = sprite.isVector ? sizeBucket(drawnPixels) : 0;
+    if (textures_.count({sprite.path, bucket})) return;
+    names_.emplace(sprite.path, sprite.name);
+    rasteriser_->request(jobFor(sprite, bucket));
+}
+
+void TextureCache::uploadPrepared(long pixelBudget) {
+    for (auto& [job, result] : rasteriser_->takeFinished(pixelBudget)) {
+        const Key key{job.path, job.bucket};
+        if (textures_.count(key)) {
+            if (result.surface) SDL_FreeSurface(result.surface);
+            continue;
+        }
+        auto name = names_.find(job.path);
+        store(key, result, name != names_.end() ? name->second : job.path);
+    }
+}
+
+void TextureCache::finishPrepared() {
+    rasteriser_->waitIdle();
+    uploadPrepared(std::numeric_limits<long>::max());
+}
+
+SDL_Texture* TextureCache::store(const Key& key, PictureRasteriser::Result r, const std::string& spriteName) {
+    SDL_Texture* t = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface) : nullptr;
+    const size_t bytes = r.surface ? static_cast<size_t>(r.surface->w) * static_cast<size_t>(r.surface->h) * 4 : 0;
+    if (r.surface) SDL_FreeSurface(r.surface);
     if (!t) {
-        failed_.insert(sprite.path);
-        Log::warning("cannot draw the picture \"" + sprite.name + "\" (" + sprite.path + "): " + SDL_GetError());
+        failed_.insert(key.first);
+        Log::warning("cannot draw the picture \"" + spriteName + "\" (" + key.first +
+                     "): " + (r.error.empty() ? SDL_GetError() : r.error));
         return nullptr;
     }
-    textures_[key] = t;
+    SDL_SetTextureBlendMode(t, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    textures_[key] = {t, r.opaque, bytes};
+    opaque_[t] = r.opaque;
+    bytes_ += bytes;
     return t;
 }
 
-SDL_Texture* TextureCache::load(const Sprite& sprite, int bucket) {
-    SDL_Surface* surface = nullptr;
-    if (sprite.isVector) {
-        SDL_RWops* rw = SDL_RWFromFile(sprite.path.c_str(), "rb");
-        if (!rw) return nullptr;
-        // The larger side gets the bucket size; the other follows the picture's aspect.
-        const bool wide = sprite.width >= sprite.height;
-        surface = IMG_LoadSizedSVG_RW(rw, wide ? bucket : 0, wide ? 0 : bucket);
-        SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(sprite.path.c_str());
+bool TextureCache::isOpaque(SDL_Texture* texture) const {
+    auto it = opaque_.find(texture);
+    return it != opaque_.end() && it->second;
+}
+
+bool TextureCache::holds(const std::string& path) const { return anotherSize(path) != nullptr; }
+
+void TextureCache::releaseExcept(const std::set<std::string>& keepPaths) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (keepPaths.count(it->first.first)) {
+            ++it;
+            continue;
+        }
+        opaque_.erase(it->second.texture);
+        bytes_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
     }
-    if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
 }
 
 }  // namespace eng

@@ -1,13 +1,17 @@
 // Textures of sprites for one SDL renderer: SVGs rasterised at the size they are drawn
 // (one texture per size step), PNGs loaded once. A picture that cannot be loaded is
-// reported once and then draws nothing.
+// reported once and then draws nothing. Pictures can be prepared ahead (on worker
+// threads when the cache has them) and the textures of sprites a new scene does not use
+// are released on a scene change.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "engine/render/PictureRasteriser.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
@@ -17,25 +21,68 @@ namespace eng {
 
 class TextureCache {
 public:
+    struct Options {
+        /// Worker threads that prepare pictures (0: prepare() does nothing, pictures are made
+        /// when first drawn).
+        int workers = 0;
+        /// A picture asked for at a size that is not ready yet, while another size of it is,
+        /// draws with that other size until its own is ready (a window); otherwise drawing
+        /// waits for the exact size, so every frame shows exactly the same (headless).
+        bool stepInWhileRasterising = false;
+        /// A folder for finished pixels that outlives the process ("" for none).
+        std::string diskCache;
+    };
+
     explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(SDL_Renderer* renderer, Options options);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
 
     /// The texture for `sprite` drawn with its larger side `drawnPixels` long on screen,
     /// or nullptr when it cannot be drawn.
     SDL_Texture* texture(const Sprite& sprite, float drawnPixels);
+    /// Whether every pixel of the texture is fully opaque (it may be drawn without blending).
+    bool isOpaque(SDL_Texture* texture) const;
+    /// Starts making the texture for that size in the background, if it is not there yet.
+    void prepare(const Sprite& sprite, float drawnPixels);
+    /// Turns pictures the workers finished into textures, about `pixelBudget` pixels of
+    /// them (at least one picture); call once a frame on the renderer's thread.
+    void uploadPrepared(long pixelBudget);
+    /// Waits for every prepared picture and turns them all into textures.
+    void finishPrepared();
+    /// Releases every texture whose picture file is not in `keep`.
+    void releaseExcept(const std::set<std::string>& keepPaths);
 
     /// The rasterisation size for a drawn size: steps of about 19 % (2^(1/4)) between 8 and
     /// 4096 pixels, always at least the drawn size (up to the cap), so pictures stay sharp.
     static int sizeBucket(float drawnPixels);
+    /// The `drawnPixels` that keeps both axes sharp for a picture drawn `edgeU` x `edgeV`.
+    static float drawnSize(const Sprite& s, float edgeU, float edgeV);
     size_t textureCount() const { return textures_.size(); }
+    /// Bytes of pixels held in textures.
+    size_t textureBytes() const { return bytes_; }
+    /// Whether a texture of the picture file `path` is held, at any size.
+    bool holds(const std::string& path) const;
 
 private:
-    SDL_Texture* load(const Sprite& sprite, int bucket);
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        size_t bytes = 0;
+    };
+    using Key = std::pair<std::string, int>;  // picture file, size bucket (0 for a PNG)
+    static PictureRasteriser::Job jobFor(const Sprite& sprite, int bucket);
+    SDL_Texture* store(const Key& key, PictureRasteriser::Result r, const std::string& spriteName);
+    SDL_Texture* anotherSize(const std::string& path) const;
 
     SDL_Renderer* renderer_;
-    std::map<std::pair<std::string, int>, SDL_Texture*> textures_;
+    Options options_;
+    std::unique_ptr<PictureRasteriser> rasteriser_;
+    std::map<Key, Entry> textures_;
+    std::map<SDL_Texture*, bool> opaque_;
+    std::map<std::string, std::string> names_;  // sprite names by file, for the warnings
     std::set<std::string> failed_;
+    size_t bytes_ = 0;
 };
 
 }  // namespace eng

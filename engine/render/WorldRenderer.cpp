@@ -28,22 +28,37 @@ Affine2D objectToScreen(const Transform& t, const CameraView& view) {
     return worldToScreen * Affine2D::trs(p.xy(), t.rotationZ(), s.xy());
 }
 
-// Rasterisation size that keeps both axes sharp for a picture drawn as `edgeU` x `edgeV`.
-float drawnPixels(const Sprite& s, float edgeU, float edgeV) {
-    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
-    return std::max(edgeU / w, edgeV / h) * std::max(w, h);
-}
-
-bool drawSprite(const SpriteRenderer& r, const CameraView& view, Painter& painter, TextureCache& textures) {
+// A sprite's corners on screen (upper left, upper right, lower right, lower left).
+bool spriteQuad(const SpriteRenderer& r, const CameraView& view, Vec2 q[4]) {
     const Sprite* s = r.sprite().get();
     if (!s || s->width <= 0 || s->height <= 0) return false;
     const Vec2 size = s->worldSize();
     const float x0 = -s->pivot.x * size.x, y0 = -s->pivot.y * size.y;
     const Affine2D m = objectToScreen(r.transform(), view);
-    const Vec2 q[4] = {m.apply({x0, y0 + size.y}), m.apply({x0 + size.x, y0 + size.y}), m.apply({x0 + size.x, y0}),
-                       m.apply({x0, y0})};
-    if (Painter::offScreen(q)) return false;
-    SDL_Texture* tex = textures.texture(*s, drawnPixels(*s, distance(q[0], q[1]), distance(q[1], q[2])));
+    q[0] = m.apply({x0, y0 + size.y});
+    q[1] = m.apply({x0 + size.x, y0 + size.y});
+    q[2] = m.apply({x0 + size.x, y0});
+    q[3] = m.apply({x0, y0});
+    return true;
+}
+
+SDL_Texture* spriteTexture(const SpriteRenderer& r, const Vec2 q[4], TextureCache& textures) {
+    const Sprite* s = r.sprite().get();
+    return textures.texture(*s, TextureCache::drawnSize(*s, distance(q[0], q[1]), distance(q[1], q[2])));
+}
+
+// Whether the sprite hides the whole frame: opaque, untinted by alpha, covering every pixel.
+bool hidesFrame(const SpriteRenderer& r, const CameraView& view, TextureCache& textures) {
+    Vec2 q[4];
+    if (!r.sprite() || r.color().a < 1.0f || !spriteQuad(r, view, q) || !Painter::coversFrame(q)) return false;
+    SDL_Texture* tex = spriteTexture(r, q, textures);
+    return tex && textures.isOpaque(tex);
+}
+
+bool drawSprite(const SpriteRenderer& r, const CameraView& view, Painter& painter, TextureCache& textures) {
+    Vec2 q[4];
+    if (!spriteQuad(r, view, q) || Painter::offScreen(q)) return false;
+    SDL_Texture* tex = spriteTexture(r, q, textures);
     if (!tex) return false;
     Vec2 uv0{r.flipX() ? 1.0f : 0.0f, r.flipY() ? 1.0f : 0.0f}, uv1{r.flipX() ? 0.0f : 1.0f, r.flipY() ? 0.0f : 1.0f};
     painter.quad(tex, q, uv0, uv1, r.color());
@@ -60,7 +75,7 @@ bool drawScrolling(const ScrollingTexture& st, const CameraView& view, Painter& 
                            m.apply({x0, y0})};
     if (Painter::offScreen(whole)) return false;
     const float tileU = distance(whole[0], whole[1]) / tiling.x, tileV = distance(whole[1], whole[2]) / tiling.y;
-    SDL_Texture* tex = textures.texture(*s, drawnPixels(*s, tileU, tileV));
+    SDL_Texture* tex = textures.texture(*s, TextureCache::drawnSize(*s, tileU, tileV));
     if (!tex) return false;
     const auto xs = ScrollingTexture::segments(st.textureOffset().x, tiling.x);
     const auto ys = ScrollingTexture::segments(st.textureOffset().y, tiling.y);
@@ -98,9 +113,24 @@ std::vector<WorldRenderer::Item> WorldRenderer::collect(World& world) {
     return items;
 }
 
-void WorldRenderer::draw(World& world, const CameraView& view, Painter& painter, TextureCache& textures) {
+void WorldRenderer::draw(World& world, const CameraView& view, Painter& painter, TextureCache& textures,
+                         Color background) {
     drawn_ = 0;
-    for (const Item& item : collect(world)) {
+    const std::vector<Item> items = collect(world);
+    // Nothing under the last sprite that hides the whole frame shows: neither the
+    // background colour nor the sprites before it are drawn.
+    size_t first = items.size();
+    while (first > 0) {
+        auto* r = dynamic_cast<SpriteRenderer*>(items[first - 1].component);
+        if (r && hidesFrame(*r, view, textures)) break;
+        --first;
+    }
+    if (first == 0)
+        painter.clear(background);
+    else
+        --first;
+    for (size_t i = first; i < items.size(); ++i) {
+        const Item& item = items[i];
         bool drawn = false;
         if (auto* r = dynamic_cast<SpriteRenderer*>(item.component))
             drawn = drawSprite(*r, view, painter, textures);

@@ -29,7 +29,9 @@ public:
     /// presentation layer, which knows the UI.
     static inline std::function<bool(const SceneObject&)> drawnByUi;
 
-    void draw(World& world, const CameraView& view, Painter& painter, TextureCache& textures);
+    /// Fills the frame with `background`, then draws the world over it; what a sprite that
+    /// hides the whole frame covers is left out.
+    void draw(World& world, const CameraView& view, Painter& painter, TextureCache& textures, Color background);
     /// Number of items drawn in the last frame (after culling), for benchmarks.
     int drawnLastFrame() const { return drawn_; }
 

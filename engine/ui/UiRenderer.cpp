@@ -17,15 +17,12 @@ namespace eng {
 namespace {
 float edgeLength(const Affine2D& m, Vec2 v) { return m.applyLinear(v).magnitude(); }
 
-float drawnPixels(const Sprite& s, float edgeU, float edgeV) {
-    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
-    return std::max(edgeU / w, edgeV / h) * std::max(w, h);
-}
 }  // namespace
 
-void UiRenderer::draw(const UiTree& tree) {
-    collectTints(tree);
-    for (const UiNode& n : tree.nodes()) {
+void UiRenderer::draw(const UiTree& tree, size_t first) {
+    if (tints_.empty()) collectTints(tree);
+    for (size_t i = first; i < tree.nodes().size(); ++i) {
+        const UiNode& n = tree.nodes()[i];
         if (n.alpha <= 0) continue;
         for (auto& c : n.object->components()) {
             if (!c->isActiveAndEnabled()) continue;
@@ -37,6 +34,37 @@ void UiRenderer::draw(const UiTree& tree) {
                 drawSprite(*r, n);
         }
     }
+}
+
+std::optional<size_t> UiRenderer::lastFrameCover(const UiTree& tree) {
+    collectTints(tree);
+    for (size_t i = tree.nodes().size(); i-- > 0;) {
+        const UiNode& n = tree.nodes()[i];
+        if (n.alpha < 1) continue;
+        for (Image* image : n.object->getComponents<Image>())
+            if (image->isActiveAndEnabled() && hidesFrame(*image, n)) return i;
+    }
+    return std::nullopt;
+}
+
+bool UiRenderer::hidesFrame(const Image& image, const UiNode& n) {
+    if (finalColor(image, n).a < 1 || image.preserveAspect()) return false;
+    if (image.fillMethod() != FillMethod::None && image.fillAmount() < 1) return false;
+    Vec2 q[4];
+    n.screenCorners(q);
+    if (!Painter::coversFrame(q)) return false;
+    if (!image.sprite()) return true;
+    SDL_Texture* tex = imageTexture(image, n);
+    return tex && textures_.isOpaque(tex);
+}
+
+SDL_Texture* UiRenderer::imageTexture(const Image& image, const UiNode& n) {
+    const Sprite* s = image.sprite().get();
+    if (!s) return nullptr;
+    const ImageMesh::Settings set = ImageMesh::of(image);
+    const UiRect r = set.preserveAspect ? ImageMesh::fitted(n.rect, set.spriteSize) : n.rect;
+    return textures_.texture(
+        *s, TextureCache::drawnSize(*s, edgeLength(n.toScreen, {r.w, 0}), edgeLength(n.toScreen, {0, r.h})));
 }
 
 void UiRenderer::collectTints(const UiTree& tree) {
@@ -56,14 +84,8 @@ Color UiRenderer::finalColor(const Graphic& g, const UiNode& n) const {
 void UiRenderer::drawImage(const Image& image, const UiNode& n) {
     const Color color = finalColor(image, n);
     if (color.a <= 0) return;
-    SDL_Texture* tex = nullptr;
-    if (const Sprite* s = image.sprite().get()) {
-        const ImageMesh::Settings set = ImageMesh::of(image);
-        const UiRect r = set.preserveAspect ? ImageMesh::fitted(n.rect, set.spriteSize) : n.rect;
-        tex =
-            textures_.texture(*s, drawnPixels(*s, edgeLength(n.toScreen, {r.w, 0}), edgeLength(n.toScreen, {0, r.h})));
-        if (!tex) return;
-    }
+    SDL_Texture* tex = imageTexture(image, n);
+    if (image.sprite() && !tex) return;
     painter_.triangles(tex, ImageMesh::build(n.rect, ImageMesh::of(image)), n.toScreen, color);
 }
 
@@ -109,7 +131,7 @@ void UiRenderer::drawSprite(const SpriteRenderer& r, const UiNode& n) {
     const float x0 = -s->pivot.x * w, y0 = -s->pivot.y * h;
     const Affine2D& m = n.toScreen;
     const Vec2 q[4] = {m.apply({x0, y0 + h}), m.apply({x0 + w, y0 + h}), m.apply({x0 + w, y0}), m.apply({x0, y0})};
-    SDL_Texture* tex = textures_.texture(*s, drawnPixels(*s, distance(q[0], q[1]), distance(q[1], q[2])));
+    SDL_Texture* tex = textures_.texture(*s, TextureCache::drawnSize(*s, distance(q[0], q[1]), distance(q[1], q[2])));
     if (!tex) return;
     Color c = r.color();
     c.a *= n.alpha;

@@ -2,9 +2,13 @@
 // with group alphas and button tints.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+
+struct SDL_Texture;
 
 namespace eng {
 
@@ -23,7 +27,11 @@ public:
     UiRenderer(Painter& painter, TextureCache& textures, GlyphCache& glyphs)
         : painter_(painter), textures_(textures), glyphs_(glyphs) {}
 
-    void draw(const UiTree& tree);
+    /// Draws the nodes of `tree` from `first` on.
+    void draw(const UiTree& tree, size_t first = 0);
+    /// The last node with an image that hides the whole frame (opaque, upright, covering
+    /// every pixel): nothing drawn before it shows. Empty when there is none.
+    std::optional<size_t> lastFrameCover(const UiTree& tree);
 
 private:
     void collectTints(const UiTree& tree);
@@ -31,6 +39,9 @@ private:
     void drawImage(const Image& image, const UiNode& n);
     void drawText(const Text& text, const UiNode& n);
     void drawSprite(const SpriteRenderer& r, const UiNode& n);
+    /// The image's texture at the size it is drawn in `n` (nullptr for a plain rectangle).
+    SDL_Texture* imageTexture(const Image& image, const UiNode& n);
+    bool hidesFrame(const Image& image, const UiNode& n);
 
     Painter& painter_;
     TextureCache& textures_;

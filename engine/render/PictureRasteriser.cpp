@@ -1,0 +1,227 @@
+#include "engine/render/PictureRasteriser.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kMagic[8] = {'W', 'H', 'P', 'X', '0', '0', '1', '\n'};
+
+uint64_t contentHash(const std::string& bytes, int bucket) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return (h ^ static_cast<uint64_t>(bucket)) * 1099511628211ull;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool allOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & 0xff000000u) != 0xff000000u) return false;
+    }
+    return true;
+}
+
+// The cached pixels of a picture: the magic, width, height, opaque flag, then ARGB rows.
+SDL_Surface* readCached(const fs::path& file, bool& opaque) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[8];
+    int32_t head[3];
+    if (!in.read(magic, 8) || !std::equal(magic, magic + 8, kMagic)) return nullptr;
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return nullptr;
+    if (head[0] <= 0 || head[1] <= 0 || head[0] > 8192 || head[1] > 8192) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, head[0], head[1], 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < s->h; ++y)
+        if (!in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(s->w) * 4)) {
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
+    opaque = head[2] != 0;
+    return s;
+}
+
+// Written to a temporary file and renamed, so a reader never sees half a picture.
+void writeCached(const fs::path& file, const SDL_Surface* s, bool opaque) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const fs::path tmp = file.string() + ".tmp" + std::to_string(reinterpret_cast<uintptr_t>(s));
+    {
+        std::ofstream out(tmp, std::ios::binary);
+        const int32_t head[3] = {s->w, s->h, opaque ? 1 : 0};
+        out.write(kMagic, 8);
+        out.write(reinterpret_cast<const char*>(head), sizeof head);
+        for (int y = 0; y < s->h; ++y)
+            out.write(static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(s->w) * 4);
+        if (!out) {
+            out.close();
+            fs::remove(tmp, ec);
+            return;
+        }
+    }
+    fs::rename(tmp, file, ec);
+    if (ec) fs::remove(tmp, ec);
+}
+
+SDL_Surface* toArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+}  // namespace
+
+std::string PictureRasteriser::defaultDiskCache() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "wayhome" / "pictures").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".cache" / "wayhome" / "pictures").string();
+    return {};
+}
+
+PictureRasteriser::Result PictureRasteriser::run(const Job& job, const std::string& diskCache) {
+    Result r;
+    if (!job.isVector) {
+        r.surface = toArgb(IMG_Load(job.path.c_str()));
+        if (!r.surface)
+            r.error = IMG_GetError();
+        else
+            r.opaque = allOpaque(r.surface);
+        return r;
+    }
+    std::string bytes;
+    if (!readFile(job.path, bytes)) {
+        r.error = "cannot read the file";
+        return r;
+    }
+    fs::path cached;
+    if (!diskCache.empty()) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%016llx-%d.px",
+                      static_cast<unsigned long long>(contentHash(bytes, job.bucket)), job.bucket);
+        cached = fs::path(diskCache) / name;
+        if ((r.surface = readCached(cached, r.opaque))) return r;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw) {
+        // The larger side gets the bucket size; the other follows the picture's aspect.
+        r.surface = toArgb(IMG_LoadSizedSVG_RW(rw, job.wide ? job.bucket : 0, job.wide ? 0 : job.bucket));
+        SDL_RWclose(rw);
+    }
+    if (!r.surface) {
+        r.error = IMG_GetError();
+        return r;
+    }
+    r.opaque = allOpaque(r.surface);
+    if (!cached.empty()) writeCached(cached, r.surface, r.opaque);
+    return r;
+}
+
+PictureRasteriser::PictureRasteriser(int workers, std::string diskCache) : diskCache_(std::move(diskCache)) {
+    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+PictureRasteriser::~PictureRasteriser() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+    for (auto& [_, r] : finished_)
+        if (r.surface) SDL_FreeSurface(r.surface);
+}
+
+void PictureRasteriser::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        Job job = queue_.front();
+        queue_.pop_front();
+        running_[job] = true;
+        lock.unlock();
+        Result r = run(job, diskCache_);
+        lock.lock();
+        running_.erase(job);
+        finished_[job] = r;
+        done_.notify_all();
+    }
+}
+
+void PictureRasteriser::request(const Job& job) {
+    if (threads_.empty()) return;  // no workers: pictures are made when taken
+    {
+        std::lock_guard lock(mutex_);
+        if (running_.count(job) || finished_.count(job) ||
+            std::find_if(queue_.begin(), queue_.end(), [&](const Job& q) { return !(q < job) && !(job < q); }) !=
+                queue_.end())
+            return;
+        queue_.push_back(job);
+    }
+    wake_.notify_one();
+}
+
+void PictureRasteriser::waitIdle() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return queue_.empty() && running_.empty(); });
+}
+
+bool PictureRasteriser::pending(const Job& job) const {
+    std::lock_guard lock(mutex_);
+    return running_.count(job) || finished_.count(job) || std::find_if(queue_.begin(), queue_.end(), [&](const Job& q) {
+                                                              return !(q < job) && !(job < q);
+                                                          }) != queue_.end();
+}
+
+PictureRasteriser::Result PictureRasteriser::take(const Job& job) {
+    std::unique_lock lock(mutex_);
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& q) { return !(q < job) && !(job < q); });
+    if (queued != queue_.end()) {
+        queue_.erase(queued);
+        done_.notify_all();
+    }
+    done_.wait(lock, [&] { return !running_.count(job); });
+    if (auto it = finished_.find(job); it != finished_.end()) {
+        Result r = it->second;
+        finished_.erase(it);
+        return r;
+    }
+    lock.unlock();
+    return run(job, diskCache_);
+}
+
+std::vector<std::pair<PictureRasteriser::Job, PictureRasteriser::Result>> PictureRasteriser::takeFinished(
+    long pixelBudget) {
+    std::vector<std::pair<Job, Result>> out;
+    std::lock_guard lock(mutex_);
+    long pixels = 0;
+    for (auto it = finished_.begin(); it != finished_.end() && (out.empty() || pixels < pixelBudget);) {
+        if (it->second.surface) pixels += static_cast<long>(it->second.surface->w) * it->second.surface->h;
+        out.emplace_back(it->first, it->second);
+        it = finished_.erase(it);
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+// Turns picture files into pixels off the main thread: SVGs rasterised at a size, PNGs
+// decoded, on a few worker threads, optionally through a cache of finished pixels on disk.
+// SDL textures are made by the caller on the main thread (SDL's renderers are not
+// thread-safe); only surfaces cross threads.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace eng {
+
+class PictureRasteriser {
+public:
+    /// One picture at one size: `bucket` is the larger side in pixels for an SVG (0 for a PNG).
+    struct Job {
+        std::string path;
+        bool isVector = false;
+        bool wide = true;  ///< the larger side is the width
+        int bucket = 0;
+        bool operator<(const Job& o) const { return bucket != o.bucket ? bucket < o.bucket : path < o.path; }
+    };
+    /// Finished pixels: a 32-bit ARGB surface (nullptr when the file could not be read) and
+    /// whether every pixel is fully opaque.
+    struct Result {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::string error;
+    };
+
+    /// `workers` threads (0: everything is done by the caller, inside take()); `diskCache`
+    /// is a folder for finished pixels ("" for none).
+    PictureRasteriser(int workers, std::string diskCache);
+    ~PictureRasteriser();
+    PictureRasteriser(const PictureRasteriser&) = delete;
+
+    /// Queues a job unless it is queued, running or finished already.
+    void request(const Job& job);
+    /// The job's result: finished, or done now by the caller (taken off the queue, or waited
+    /// for while a worker has it). The caller owns the surface.
+    Result take(const Job& job);
+    /// Results finished by the workers, up to about `pixelBudget` pixels (at least one).
+    std::vector<std::pair<Job, Result>> takeFinished(long pixelBudget);
+    /// Waits until no job is queued or running (their results wait to be taken).
+    void waitIdle();
+    /// Whether the job is queued, running or finished but not taken yet.
+    bool pending(const Job& job) const;
+
+    /// The pixels of a job, read from the file (through the disk cache when there is one).
+    static Result run(const Job& job, const std::string& diskCache);
+    /// $XDG_CACHE_HOME/wayhome/pictures, else ~/.cache/wayhome/pictures ("" without a home).
+    static std::string defaultDiskCache();
+
+private:
+    void work();
+
+    std::string diskCache_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> queue_;
+    std::map<Job, bool> running_;  // by the workers
+    std::map<Job, Result> finished_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+// Pictures made ahead on worker threads and kept on disk, textures released on a scene
+// change, and frames that leave out what a full-frame picture hides.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/World.h"
+#include "engine/render/PictureRasteriser.h"
+#include "engine/present/RenderModule.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Image.h"
+#include "support/TestEngine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+// A 40 x 20 picture: one rectangle over all of it, or over its left half only.
+std::string svg(bool fillsAll) {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">") + "<rect width=\"" +
+           (fillsAll ? "40" : "20") + "\" height=\"20\" fill=\"#3060c0\"/></svg>";
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                        static_cast<size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+TEST(PictureRasteriser, TheDiskCacheGivesBackTheSamePixelsAndSurvivesABrokenFile) {
+    const std::string dir = test::freshTempDir("pictures");
+    write(dir + "/art/half.svg", svg(false));
+    const std::string cache = dir + "/cache";
+    const eng::PictureRasteriser::Job job{dir + "/art/half.svg", true, true, 64};
+    auto fresh = eng::PictureRasteriser::run(job, "");
+    ASSERT_TRUE(fresh.surface) << fresh.error;
+    EXPECT_EQ(fresh.surface->w, 64);
+    EXPECT_FALSE(fresh.opaque) << "the right half is see-through";
+
+    auto first = eng::PictureRasteriser::run(job, cache);  // rasterised, then kept
+    ASSERT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 1);
+    const fs::path kept = fs::directory_iterator(cache)->path();
+    auto again = eng::PictureRasteriser::run(job, cache);  // read back
+    EXPECT_TRUE(samePixels(fresh.surface, first.surface));
+    EXPECT_TRUE(samePixels(fresh.surface, again.surface));
+    EXPECT_EQ(again.opaque, fresh.opaque);
+
+    fs::resize_file(kept, 30);  // cut short: ignored, the picture is made again and kept again
+    auto repaired = eng::PictureRasteriser::run(job, cache);
+    EXPECT_TRUE(samePixels(fresh.surface, repaired.surface));
+    EXPECT_GT(fs::file_size(kept), 64u * 32u * 4u);
+
+    write(dir + "/art/half.svg", svg(true));  // another content is another entry
+    auto changed = eng::PictureRasteriser::run(job, cache);
+    EXPECT_TRUE(changed.opaque);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 2);
+    for (auto* s : {fresh.surface, first.surface, again.surface, repaired.surface, changed.surface}) SDL_FreeSurface(s);
+    fs::remove_all(dir);
+}
+
+TEST(TextureCache, PreparedPicturesAreMadeByWorkersAndOpaqueOnesDrawWithoutBlending) {
+    const std::string dir = test::freshTempDir("prepared");
+    write(dir + "/full.svg", svg(true));
+    write(dir + "/half.svg", svg(false));
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+    ASSERT_TRUE(r);
+    {
+        eng::TextureCache::Options o;
+        o.workers = 2;
+        o.stepInWhileRasterising = true;
+        eng::TextureCache cache(r, o);
+        eng::SpriteLibrary lib(dir);
+        const auto full = lib.find("full"), half = lib.find("half");
+        cache.prepare(*full, 100);
+        cache.prepare(*half, 100);
+        // Taken as soon as asked for: from the workers' results, or made here.
+        SDL_Texture* a = cache.texture(*full, 100);
+        SDL_Texture* b = cache.texture(*half, 100);
+        ASSERT_TRUE(a && b);
+        EXPECT_TRUE(cache.isOpaque(a));
+        EXPECT_FALSE(cache.isOpaque(b));
+        SDL_BlendMode ma, mb;
+        SDL_GetTextureBlendMode(a, &ma);
+        SDL_GetTextureBlendMode(b, &mb);
+        EXPECT_EQ(ma, SDL_BLENDMODE_NONE);
+        EXPECT_EQ(mb, SDL_BLENDMODE_BLEND);
+        // Another size while that one is being made: the size there is stands in.
+        SDL_Texture* bigger = cache.texture(*full, 400);
+        EXPECT_EQ(bigger, a);
+        cache.texture(*full, 400);
+        cache.finishPrepared();
+        EXPECT_EQ(cache.textureCount(), 3u);
+        EXPECT_NE(cache.texture(*full, 400), a) << "once made, its own size is used";
+        const size_t before = cache.textureBytes();
+        cache.releaseExcept({half->path});
+        EXPECT_FALSE(cache.holds(full->path));
+        EXPECT_TRUE(cache.holds(half->path));
+        EXPECT_LT(cache.textureBytes(), before);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(frame);
+    fs::remove_all(dir);
+}
+
+std::string pathOf(const char* sprite) { return eng::findSprite(sprite)->path; }
+
+TEST(TextureMemory, ASceneChangeReleasesTheOldScenesPicturesAndKeepsTheSurvivorsAndTheNewOnes) {
+    test::TestEngine t({.withPresentation = true});
+    t.openScene("First", R"({"objects": [
+      {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5.4}]},
+      {"name": "Sun", "components": [{"type": "SpriteRenderer", "sprite": "demo_sun"}]},
+      {"name": "Star", "position": [3, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "demo_star"}]},
+      {"name": "Manager", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [300, 200]},
+                                         {"type": "Image", "sprite": "demo_panel"}]}]}
+    ]})");
+    t.world().keepAcrossScenes(*t.world().find("Manager"));
+    auto* render = t.engine().module<eng::RenderModule>();
+    ASSERT_TRUE(render && render->drawFrame());
+    const eng::TextureCache& textures = *render->textures();
+    for (const char* s : {"demo_sun", "demo_star", "demo_panel"}) EXPECT_TRUE(textures.holds(pathOf(s))) << s;
+
+    // The next scene shows a house and keeps a switched-off star for later.
+    t.addScene("Second", R"({"objects": [
+      {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5.4}]},
+      {"name": "House", "components": [{"type": "SpriteRenderer", "sprite": "demo_house"}]},
+      {"name": "Later", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "demo_star"}]}
+    ]})");
+    t.engine().scenes().loadScene("Second");
+    t.frames(1);
+    ASSERT_EQ(t.engine().scenes().activeSceneName(), "Second");
+    EXPECT_FALSE(textures.holds(pathOf("demo_sun"))) << "only the old scene drew it";
+    EXPECT_TRUE(textures.holds(pathOf("demo_star"))) << "an object of the new scene names it";
+    EXPECT_TRUE(textures.holds(pathOf("demo_panel"))) << "the surviving manager draws it";
+    ASSERT_TRUE(render->drawFrame());
+    EXPECT_TRUE(textures.holds(pathOf("demo_house")));
+}
+
+TEST(Overdraw, WhatAFullFramePictureHidesIsNotDrawn) {
+    test::TestEngine t({.withPresentation = true});
+    t.openScene("Covered", R"({"objects": [
+      {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5.4}]},
+      {"name": "Sun", "components": [{"type": "SpriteRenderer", "sprite": "demo_sun"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Fade", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                        {"type": "Image", "color": [0, 0, 0, 1]}]}]}
+    ]})");
+    auto* render = t.engine().module<eng::RenderModule>();
+    constexpr double kFrame = 1920.0 * 1080.0;
+    ASSERT_TRUE(render->drawFrame());
+    EXPECT_DOUBLE_EQ(render->pixelsFilledLastFrame(), kFrame) << "only the black fade";
+
+    auto* fade = t.world().findPath("Canvas/Fade")->getComponent<eng::Image>();
+    fade->setColor({0, 0, 0, 0.5f});
+    ASSERT_TRUE(render->drawFrame());
+    const double seeThrough = render->pixelsFilledLastFrame();
+    EXPECT_GT(seeThrough, 2 * kFrame) << "background, sun and the fade over them";
+
+    fade->setColor({0, 0, 0, 0});
+    ASSERT_TRUE(render->drawFrame());
+    EXPECT_LT(render->pixelsFilledLastFrame(), seeThrough - 0.99 * kFrame) << "a fully transparent fade is not drawn";
+}
+
+}  // namespace
