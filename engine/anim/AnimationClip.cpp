@@ -97,6 +97,7 @@ AnimationCurve readCurve(const json& c, const AssetPlace& place) {
         place.key("interpolation").fail("expected \"linear\" or \"step\", got \"" + mode + "\"");
     }
     CurveTarget::validate(curve, place);
+    curve.keepNumbers();
     return curve;
 }
 
@@ -116,6 +117,53 @@ json AnimationCurve::sample(float time) const {
     json v = blend(a.value, b.value, span > 0 ? (time - a.time) / span : 1.0f);
     if (integral && v.is_number()) v = static_cast<long long>(std::lround(v.get<double>()));
     return v;
+}
+
+void AnimationCurve::keepNumbers() {
+    width = 0;
+    numbers.clear();
+    int w = 0;
+    for (const AnimationKey& k : keys) {
+        const int kw = k.value.is_number() ? 1 : isNumberList(k.value) ? static_cast<int>(k.value.size()) : 0;
+        if (kw < 1 || kw > 4 || (w && kw != w)) {
+            numbers.clear();
+            return;
+        }
+        w = kw;
+        std::array<float, 4> n{};
+        if (k.value.is_number())
+            n[0] = k.value.get<float>();
+        else
+            for (int i = 0; i < kw; ++i) n[static_cast<size_t>(i)] = k.value[static_cast<size_t>(i)].get<float>();
+        numbers.push_back(n);
+    }
+    width = w;
+}
+
+void AnimationCurve::sampleNumbers(float time, std::array<float, 4>& out) const {
+    if (numbers.empty()) return;
+    if (time <= keys.front().time) {
+        out = numbers.front();
+        return;
+    }
+    if (time >= keys.back().time) {
+        out = numbers.back();
+        return;
+    }
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey& k) { return t < k.time; });
+    const size_t b = static_cast<size_t>(after - keys.begin()), a = b - 1;
+    if (!linear) {
+        out = numbers[a];
+        return;
+    }
+    const float span = keys[b].time - keys[a].time;
+    const float t = span > 0 ? (time - keys[a].time) / span : 1.0f;
+    for (int i = 0; i < width; ++i) {
+        const size_t j = static_cast<size_t>(i);
+        out[j] = lerp(numbers[a][j], numbers[b][j], t);
+        if (integral) out[j] = static_cast<float>(std::lround(out[j]));
+    }
 }
 
 float AnimationClip::clipTime(double elapsed) const {

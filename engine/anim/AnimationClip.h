@@ -2,6 +2,7 @@
 // object and its children over time, and events that call bound operations.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,9 +30,17 @@ struct AnimationCurve {
     std::vector<AnimationKey> keys;  ///< in time order
     bool linear = false;             ///< numbers and lists of numbers blend; otherwise a key holds until the next
     bool integral = false;           ///< the field holds whole numbers: blended values are rounded
+    /// Keys of one to four numbers each, also kept as floats (`width` of them per key; 0 when
+    /// the keys are not numbers), so that sampling makes no JSON values.
+    int width = 0;
+    std::vector<std::array<float, 4>> numbers{};
 
     /// The value at `time` (before the first key: the first; after the last: the last).
     json sample(float time) const;
+    /// The same for a curve of numbers (`width` > 0), into `out`.
+    void sampleNumbers(float time, std::array<float, 4>& out) const;
+    /// Fills `width` and `numbers` from the keys.
+    void keepNumbers();
 };
 
 /// Calls `method` (with `argument`) on the first component of the animated object that has it.

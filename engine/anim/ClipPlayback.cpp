@@ -22,7 +22,7 @@ ClipPlayback::ClipPlayback(std::shared_ptr<const AnimationClip> clip, SceneObjec
             report(root.path() + "|" + c.path + "|" + c.component + "|" + c.field, why);
             continue;
         }
-        bound_.push_back(Bound{&c, std::move(*t), json(), false});
+        bound_.push_back(Bound{&c, std::move(*t), json(), {}, false, false});
     }
 }
 
@@ -34,6 +34,10 @@ void ClipPlayback::apply(float clipTime) {
     if (!clip_ || !root_) return;
     for (Bound& b : bound_) {
         if (b.broken) continue;
+        if (b.target.takesNumbers()) {
+            applyNumbers(b, clipTime);
+            continue;
+        }
         json v = b.curve->sample(clipTime);
         if (v == b.last) continue;
         try {
@@ -44,6 +48,21 @@ void ClipPlayback::apply(float clipTime) {
             report(root_->path() + "|" + b.curve->path + "|" + b.curve->field + "|write",
                    b.curve->component + "." + b.curve->field + " on \"" + root_->path() + "\": " + e.what());
         }
+    }
+}
+
+void ClipPlayback::applyNumbers(Bound& b, float clipTime) {
+    std::array<float, 4> v{};
+    b.curve->sampleNumbers(clipTime, v);
+    if (b.haveLast && v == b.lastNumbers) return;
+    try {
+        b.target.writeNumbers(v);
+        b.lastNumbers = v;
+        b.haveLast = true;
+    } catch (const std::exception& e) {
+        b.broken = true;
+        report(root_->path() + "|" + b.curve->path + "|" + b.curve->field + "|write",
+               b.curve->component + "." + b.curve->field + " on \"" + root_->path() + "\": " + e.what());
     }
 }
 

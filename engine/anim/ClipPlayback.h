@@ -32,9 +32,12 @@ private:
         const AnimationCurve* curve = nullptr;
         CurveTarget target;
         json last;
+        std::array<float, 4> lastNumbers{};
+        bool haveLast = false;  // lastNumbers holds the value written last
         bool broken = false;
     };
     void fire(const AnimationEvent& e);
+    void applyNumbers(Bound& b, float clipTime);
     void report(const std::string& key, const std::string& what) const;
 
     std::shared_ptr<const AnimationClip> clip_;

@@ -166,6 +166,17 @@ std::optional<CurveTarget> CurveTarget::bind(SceneObject& root, const AnimationC
                                                                           : &Transform::setLocalScale;
         t.get_ = [tr, get] { return vectorJson((tr->*get)()); };
         t.set_ = [tr, get, set, euler](const json& v) { (tr->*set)(vectorFrom(v, (tr->*get)(), euler)); };
+        const bool fits = curve.channel.empty() ? (curve.width == 2 || curve.width == 3 || (euler && curve.width == 1))
+                                                : curve.width == 1;
+        if (fits) {
+            t.numbers_ = Numbers::Transform;
+            t.transform_ = tr;
+            t.transformGet_ = get;
+            t.transformSet_ = set;
+            t.euler_ = euler;
+            t.width_ = curve.width;
+            t.channelIndex_ = curve.channel.empty() ? -1 : channelIndex(curve.channel);
+        }
         return t;
     }
     Component* c = o->getComponentByName(curve.component);
@@ -191,7 +202,36 @@ std::optional<CurveTarget> CurveTarget::bind(SceneObject& root, const AnimationC
         ClipContext ctx;
         field->read(c, v, ctx);
     };
+    const int channel = curve.channel.empty() ? -1 : channelIndex(curve.channel);
+    const bool fits =
+        field->floats && !curve.integral && (curve.channel.empty() || channel >= 0) &&
+        (channel < 0 ? curve.width == field->floatCount : curve.width == 1 && channel < field->floatCount);
+    if (fits) {
+        t.numbers_ = Numbers::Floats;
+        t.floats_ = field->floats(c);
+        t.width_ = curve.width;
+        t.channelIndex_ = channel;
+    }
     return t;
+}
+
+void CurveTarget::writeNumbers(const std::array<float, 4>& v) const {
+    if (!object_ || (needsComponent_ && !component_)) throw MissingReference("the animated object is gone");
+    if (numbers_ == Numbers::Floats) {
+        if (channelIndex_ >= 0)
+            floats_[channelIndex_] = v[0];
+        else
+            for (int i = 0; i < width_; ++i) floats_[i] = v[static_cast<size_t>(i)];
+        return;
+    }
+    Vec3 value = (transform_->*transformGet_)();
+    if (channelIndex_ >= 0)
+        (channelIndex_ == 0 ? value.x : channelIndex_ == 1 ? value.y : value.z) = v[0];
+    else if (width_ == 1 && euler_)
+        value.z = v[0];
+    else
+        value = {v[0], v[1], width_ > 2 ? v[2] : value.z};
+    (transform_->*transformSet_)(value);
 }
 
 void CurveTarget::write(const json& value) const {

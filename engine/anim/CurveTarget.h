@@ -3,6 +3,7 @@
 // the registry's field bindings, so clips need no knowledge of the component's code).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,8 +31,23 @@ public:
     /// Writes one sampled value (one channel when the curve names one). Throws FieldError
     /// or MissingReference when the value does not fit or the target is gone.
     void write(const json& value) const;
+    /// Whether writeNumbers() takes this curve's samples: the target is a transform value
+    /// or a field of floats, and the curve's keys are numbers that fit it.
+    bool takesNumbers() const { return numbers_ != Numbers::None; }
+    /// Writes `width` sampled numbers straight into the target (no JSON). Throws
+    /// MissingReference when the target is gone.
+    void writeNumbers(const std::array<float, 4>& v) const;
 
 private:
+    enum class Numbers { None, Transform, Floats };
+    Numbers numbers_ = Numbers::None;
+    int channelIndex_ = -1;  // -1: the whole value
+    int width_ = 0;
+    Vec3 (Transform::*transformGet_)() const = nullptr;
+    void (Transform::*transformSet_)(Vec3) = nullptr;
+    bool euler_ = false;  // a single number keys the z of localEuler
+    Transform* transform_ = nullptr;
+    float* floats_ = nullptr;  // inside the component
     std::function<json()> get_;
     std::function<void(const json&)> set_;
     std::string channel_;

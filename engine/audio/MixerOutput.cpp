@@ -38,7 +38,7 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& why) {
 MixerOutput::~MixerOutput() {
     Mix_HaltChannel(-1);
     for (auto& [_, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
+        if (c.chunk) Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -46,10 +46,42 @@ MixerOutput::~MixerOutput() {
 
 Mix_Chunk* MixerOutput::chunk(const AudioClip& clip) {
     auto it = chunks_.find(clip.path);
-    if (it != chunks_.end()) return it->second;
+    if (it != chunks_.end()) {
+        it->second.lastPlay = ++plays_;
+        return it->second.chunk;
+    }
     Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
     if (!c) Log::error("sound clip \"" + clip.name + "\" cannot be decoded: " + Mix_GetError());
-    return chunks_[clip.path] = c;  // a failed file is not tried again
+    chunks_[clip.path] = {c, ++plays_};  // a failed file is not tried again
+    trim(c);
+    return c;
+}
+
+size_t MixerOutput::chunkBytes() const {
+    size_t sum = 0;
+    for (auto& [_, c] : chunks_)
+        if (c.chunk) sum += c.chunk->alen;
+    return sum;
+}
+
+bool MixerOutput::playing(const Mix_Chunk* c) const {
+    for (size_t ch = 0; ch < owner_.size(); ++ch)
+        if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == c) return true;
+    return false;
+}
+
+void MixerOutput::trim(const Mix_Chunk* keep) {
+    for (size_t total = chunkBytes(); total > budget_;) {
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+            if (it->second.chunk && it->second.chunk != keep && !playing(it->second.chunk) &&
+                (oldest == chunks_.end() || it->second.lastPlay < oldest->second.lastPlay))
+                oldest = it;
+        if (oldest == chunks_.end()) return;  // everything else is playing
+        total -= oldest->second.chunk->alen;
+        Mix_FreeChunk(oldest->second.chunk);
+        chunks_.erase(oldest);
+    }
 }
 
 MixerOutput::Voice MixerOutput::play(const AudioClip& clip, float volume, bool loop) {

@@ -33,13 +33,28 @@ public:
     /// A looping voice ends after `seconds` more; a negative value lets it loop again.
     void endAfter(Voice v, double seconds);
 
+    /// Decoded clips are kept for the next play up to about this many bytes; past that the
+    /// ones played least recently and not playing now are freed.
+    static constexpr size_t kMaxChunkBytes = 64u << 20;
+    void setChunkBudget(size_t bytes) { budget_ = bytes; }
+    /// Bytes of decoded sound held.
+    size_t chunkBytes() const;
+
 private:
     MixerOutput() = default;
     Mix_Chunk* chunk(const AudioClip& clip);
+    bool playing(const Mix_Chunk* c) const;
+    void trim(const Mix_Chunk* keep);
     int channelOf(Voice v) const;  // -1 when the voice's channel has moved on
 
-    std::map<std::string, Mix_Chunk*> chunks_;  // by file path
-    std::vector<Voice> owner_;                  // the voice on each channel
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;  // nullptr for a file that cannot be decoded
+        uint64_t lastPlay = 0;
+    };
+    std::map<std::string, Loaded> chunks_;  // by file path
+    uint64_t plays_ = 0;
+    size_t budget_ = kMaxChunkBytes;
+    std::vector<Voice> owner_;  // the voice on each channel
     Voice next_ = 1;
 };
 

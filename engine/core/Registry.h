@@ -60,6 +60,10 @@ struct FieldBinding {
     std::function<void(void* owner, const json&, LoadContext&)> read;
     std::function<json(const void* owner)> write;
     std::function<void(void* owner, const RemapTable&)> remap;  // empty when no refs inside
+    /// For a field of one to four floats (a number, a vector, a colour): where they are in
+    /// `owner`, so animation writes them without going through JSON. Empty otherwise.
+    std::function<float*(void* owner)> floats;
+    int floatCount = 0;
 };
 
 /// A registered type: a component type or a plain record type.
@@ -118,6 +122,14 @@ public:
         };
         if constexpr (requires(F & v, const RemapTable& t) { FieldTraits<F>::remap(v, t); })
             b.remap = [get](void* owner, const RemapTable& t) { FieldTraits<F>::remap(get(owner), t); };
+        if constexpr (std::is_same_v<F, float>) {
+            b.floats = [get](void* owner) { return &get(owner); };
+            b.floatCount = 1;
+        } else if constexpr (std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Color>) {
+            static_assert(sizeof(F) % sizeof(float) == 0 && std::is_standard_layout_v<F>);
+            b.floats = [get](void* owner) { return reinterpret_cast<float*>(&get(owner)); };
+            b.floatCount = static_cast<int>(sizeof(F) / sizeof(float));
+        }
         add(std::move(b));
         return *this;
     }

@@ -10,9 +10,6 @@
 
 namespace eng {
 namespace {
-// Sizes that animate (a text scaled up and down) would fill memory with faces; past this
-// many the cache starts again.
-constexpr size_t kMaxFaces = 48;
 
 bool ensureTtf() {
     static bool ok = TTF_WasInit() || TTF_Init() == 0;
@@ -50,9 +47,18 @@ GlyphCache::Face::Face(TTF_Font* font, SDL_Renderer* renderer)
       lineHeight_(static_cast<float>(TTF_FontHeight(font))) {}
 
 GlyphCache::Face::~Face() {
-    for (auto& [_, g] : glyphs_)
-        if (g.texture) SDL_DestroyTexture(g.texture);
+    dropTextures();
     TTF_CloseFont(font_);
+}
+
+void GlyphCache::Face::dropTextures() {
+    for (auto& [_, g] : glyphs_)
+        if (g.texture) {
+            SDL_DestroyTexture(g.texture);
+            g.texture = nullptr;
+        }
+    rendered_.clear();
+    bytes_ = 0;
 }
 
 GlyphCache::Glyph& GlyphCache::Face::entry(char32_t ch) {
@@ -77,6 +83,7 @@ const GlyphCache::Glyph& GlyphCache::Face::glyph(char32_t ch) {
     g.texture = SDL_CreateTextureFromSurface(renderer_, s);
     g.width = s->w;
     g.height = s->h;
+    if (g.texture) bytes_ += static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
     SDL_FreeSurface(s);
     if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     return g;
@@ -88,7 +95,11 @@ GlyphCache::~GlyphCache() = default;
 GlyphCache::Face* GlyphCache::face(int pixelSize, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(pixelSize, style);
-    if (auto it = faces_.find(key); it != faces_.end()) return it->second.get();
+    if (auto it = faces_.find(key); it != faces_.end()) {
+        it->second->lastUse = ++uses_;
+        trim(it->second.get());
+        return it->second.get();
+    }
     if (!ensureTtf()) return nullptr;
     if (!files_.count(style)) files_[style] = findFontFile(style);
     const std::string& file = files_[style];
@@ -101,8 +112,32 @@ GlyphCache::Face* GlyphCache::face(int pixelSize, FontStyle style) {
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (faces_.size() >= kMaxFaces) faces_.clear();
-    return faces_.emplace(key, std::make_unique<Face>(font, renderer_)).first->second.get();
+    Face* made = faces_.emplace(key, std::make_unique<Face>(font, renderer_)).first->second.get();
+    made->lastUse = ++uses_;
+    trim(made);
+    return made;
+}
+
+size_t GlyphCache::bytes() const {
+    size_t sum = 0;
+    for (auto& [_, f] : faces_) sum += f->bytes();
+    return sum;
+}
+
+void GlyphCache::trim(Face* keep) {
+    for (size_t total = bytes(); faces_.size() > kMaxFaces || total > kMaxBytes;) {
+        auto oldest = faces_.end();
+        for (auto it = faces_.begin(); it != faces_.end(); ++it)
+            if (it->second.get() != keep && (oldest == faces_.end() || it->second->lastUse < oldest->second->lastUse))
+                oldest = it;
+        if (oldest == faces_.end()) {
+            // Only the face in use is left and it alone is over the bound: its glyphs go.
+            if (total > kMaxBytes) keep->dropTextures();
+            return;
+        }
+        total -= oldest->second->bytes();
+        faces_.erase(oldest);
+    }
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AssetPlace.h"
+#include "engine/anim/CurveTarget.h"
 #include "engine/core/Log.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
@@ -257,6 +258,63 @@ TEST_F(ClipTest, TheGamesOwnAnimationFilesLoad) {
         ++files;
     }
     EXPECT_GT(files, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Curves of numbers are written straight into floats; what they write must be what the
+// general path (a JSON value through the field's reader) writes, channel by channel.
+TEST_F(ClipTest, CurvesOfNumbersWriteWhatTheGeneralPathWrites) {
+    t.openScene("Typed", R"({"objects": [
+      {"name": "Fast", "position": [1, 2, 3], "scale": [1, 1, 4], "components": [{"type": "AnimProbe", "tint": [0.2, 0.4, 0.6, 1]}]},
+      {"name": "Slow", "position": [1, 2, 3], "scale": [1, 1, 4], "components": [{"type": "AnimProbe", "tint": [0.2, 0.4, 0.6, 1]}]}
+    ]})");
+    eng::SceneObject& fast = *t.world().find("Fast");
+    eng::SceneObject& slow = *t.world().find("Slow");
+    struct Case {
+        const char* clip;
+        const char* field;
+        bool numbers;
+    } cases[] = {
+        {"test_bob", "localPosition.y", true}, {"test_bob", "tint.a", true},
+        {"test_jump", "localScale", true},     {"test_slide", "localPosition.x", true},
+        {"test_bob", "count", false},  // whole numbers round: general path
+        {"test_bob", "label", false},
+    };
+    auto state = [](eng::SceneObject& o) {
+        const auto* p = o.getComponent<AnimProbe>();
+        const eng::Transform& tr = o.transform();
+        return json::array({tr.localPosition().x, tr.localPosition().y, tr.localPosition().z, tr.localScale().x,
+                            tr.localScale().y, tr.localScale().z, p->tint.r, p->tint.g, p->tint.b, p->tint.a, p->count,
+                            p->label});
+    };
+    for (const Case& c : cases) {
+        auto clip = eng::AnimationAssets::clip(c.clip);
+        const eng::AnimationCurve& k = curve(*clip, c.field);
+        std::string why;
+        auto typed = eng::CurveTarget::bind(fast, k, why);
+        auto general = eng::CurveTarget::bind(slow, k, why);
+        ASSERT_TRUE(typed && general) << why;
+        EXPECT_EQ(typed->takesNumbers(), c.numbers) << c.field;
+        for (float time : {0.0f, 0.13f, 0.25f, 0.4f, 0.9f, 5.0f}) {
+            if (typed->takesNumbers()) {
+                std::array<float, 4> v{};
+                k.sampleNumbers(time, v);
+                typed->writeNumbers(v);
+            } else {
+                typed->write(k.sample(time));
+            }
+            general->write(k.sample(time));
+            const json a = state(fast), b = state(slow);
+            for (size_t i = 0; i < a.size(); ++i)
+                if (a[i].is_number())
+                    EXPECT_NEAR(a[i].get<double>(), b[i].get<double>(), 1e-6) << c.field << " at " << time << " #" << i;
+                else
+                    EXPECT_EQ(a[i], b[i]) << c.field << " at " << time;
+        }
+    }
 }
 
 }  // namespace

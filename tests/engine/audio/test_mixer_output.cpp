@@ -4,7 +4,11 @@
 
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerOutput.h"
@@ -59,6 +63,36 @@ TEST_F(MixerOutputTest, AFileThatCannotBeDecodedIsLoggedOnce) {
     EXPECT_EQ(out->play(bad, 1, false), 0u);
     EXPECT_EQ(out->play(bad, 1, false), 0u);
     EXPECT_EQ(eng::Log::count("sound clip \"bad\" cannot be decoded"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MixerOutputTest, DecodedSoundsStayWithinTheBudgetAndPlayingOnesAreKept) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("wayhome-chunks-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<eng::AudioClip> clips;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        const fs::path p = dir / (std::string(name) + ".wav");
+        fs::copy_file(std::string(WH_TESTS_DIR) + "/engine/audio/fixtures/test_hum.wav", p,
+                      fs::copy_options::overwrite_existing);
+        clips.push_back(eng::AudioClip{name, p.string(), 1});
+    }
+    const auto a = out->play(clips[0], 1, true);
+    const size_t one = out->chunkBytes();
+    ASSERT_GT(one, 0u);
+    out->setChunkBudget(2 * one);
+    const auto b = out->play(clips[1], 1, true);
+    out->play(clips[2], 1, true);
+    EXPECT_EQ(out->chunkBytes(), 3 * one) << "sounds that are playing are never freed";
+    out->stop(a);
+    out->stop(b);
+    out->play(clips[3], 1, false);
+    EXPECT_EQ(out->chunkBytes(), 2 * one) << "the two stopped ones, played least recently, went";
+    EXPECT_NE(out->play(clips[0], 1, false), 0u) << "a freed sound is decoded again when played";
+    fs::remove_all(dir);
 }
 
 }  // namespace
