@@ -33,6 +33,9 @@ namespace eng {
 namespace {
 // Pixels of finished pictures turned into textures per frame: about one full-screen picture.
 constexpr long kUploadPixelsPerFrame = 1920L * 1080L;
+// Textures held at most (about eight full-screen pictures); past that the ones drawn least
+// recently go, to be made again (from the disk cache in a window) if they are needed.
+constexpr size_t kTextureBudget = 64u << 20;
 
 // WAYHOME_PICTURE_CACHE names another folder, or "none" for no cache on disk.
 std::string pictureCacheFolder() {
@@ -116,6 +119,7 @@ void RenderModule::onSceneReplaced() {
 
 bool RenderModule::drawFrame() {
     if (!ensureRenderer()) return false;
+    textures_->beginFrame();
     textures_->uploadPrepared(kUploadPixelsPerFrame);
     SDL_Renderer* r = window_ ? window_->renderer() : headlessRenderer_;
     if (window_) SDL_SetRenderTarget(r, window_->frame());
@@ -134,6 +138,7 @@ bool RenderModule::drawFrame() {
     }
     uiRenderer.draw(ui, cover.value_or(0));
     SDL_RenderFlush(r);
+    textures_->trim(kTextureBudget);
     pixelsFilled_ = painter.pixelsFilled();
     return true;
 }

@@ -17,6 +17,9 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};  ///< 0..1 across the picture from its bottom left corner
     float pixelsPerUnit = 100;
     bool isVector = false;
+    /// The larger side an SVG is rasterised at, however large it is drawn (0: no limit).
+    /// Smooth pictures (a vignette, a soft glow) look the same from a small texture scaled up.
+    int maxRasterSize = 0;
 
     /// Size in world units at scale 1.
     Vec2 worldSize() const {

@@ -22,6 +22,15 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
+// The start of a file: enough for an SVG's <svg> element, without reading all its paths.
+std::string readHead(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return head;
+}
+
 // "12.5px" -> 12.5; percentages and other units are not sizes we can use.
 std::optional<float> parseLength(const std::string& v) {
     char* end = nullptr;
@@ -143,6 +152,8 @@ void SpriteLibrary::readManifest() {
                 out.pivot = Vec2(v[0].get<float>(), v[1].get<float>());
             else if (it.key() == "pixelsPerUnit" && v.is_number() && v.get<float>() > 0)
                 out.pixelsPerUnit = v.get<float>();
+            else if (it.key() == "maxRasterSize" && v.is_number_integer() && v.get<int>() >= 8)
+                out.maxRasterSize = v.get<int>();
             else if (it.key() != "comment")
                 problems_.push_back(where + ": bad entry \"" + it.key() + "\" = " + v.dump());
         }
@@ -169,6 +180,7 @@ SpriteLibrary::Settings SpriteLibrary::settingsFor(const std::string& rel, const
     auto merge = [&](const Settings& o) {
         if (o.pivot) s.pivot = o.pivot;
         if (o.pixelsPerUnit) s.pixelsPerUnit = o.pixelsPerUnit;
+        if (o.maxRasterSize) s.maxRasterSize = o.maxRasterSize;
     };
     for (auto& d : dirs)
         if (auto it = directorySettings_.find(d); it != directorySettings_.end()) merge(it->second);
@@ -197,7 +209,8 @@ void SpriteLibrary::scan() {
         s->path = f.string();
         std::string ext = f.extension().string();
         s->isVector = ext == ".svg" || ext == ".SVG";
-        const Vec2 size = s->isVector ? svgSize(readFile(f)) : pngSize(f.string());
+        Vec2 size = s->isVector ? svgSize(readHead(f)) : pngSize(f.string());
+        if (s->isVector && (size.x <= 0 || size.y <= 0)) size = svgSize(readFile(f));  // a long prologue
         s->width = static_cast<int>(std::lround(size.x));
         s->height = static_cast<int>(std::lround(size.y));
         if (s->width <= 0 || s->height <= 0)
@@ -205,6 +218,7 @@ void SpriteLibrary::scan() {
         const Settings set = settingsFor(rel, name);
         if (set.pivot) s->pivot = *set.pivot;
         if (set.pixelsPerUnit) s->pixelsPerUnit = *set.pixelsPerUnit;
+        if (set.maxRasterSize) s->maxRasterSize = *set.maxRasterSize;
         sprites_[name] = std::move(s);
     }
 }

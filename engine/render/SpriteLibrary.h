@@ -36,6 +36,7 @@ private:
     struct Settings {
         std::optional<Vec2> pivot;
         std::optional<float> pixelsPerUnit;
+        std::optional<int> maxRasterSize;
     };
     void readManifest();
     void scan();

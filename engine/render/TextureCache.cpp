@@ -42,11 +42,20 @@ PictureRasteriser::Job TextureCache::jobFor(const Sprite& sprite, int bucket) {
     return {sprite.path, sprite.isVector, sprite.width >= sprite.height, bucket};
 }
 
+int TextureCache::bucketFor(const Sprite& sprite, float drawnPixels) {
+    if (!sprite.isVector) return 0;
+    const int bucket = sizeBucket(drawnPixels);
+    return sprite.maxRasterSize > 0 ? std::min(bucket, sizeBucket(static_cast<float>(sprite.maxRasterSize))) : bucket;
+}
+
 SDL_Texture* TextureCache::texture(const Sprite& sprite, float drawnPixels) {
     if (sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return nullptr;
-    const int bucket = sprite.isVector ? sizeBucket(drawnPixels) : 0;
+    const int bucket = bucketFor(sprite, drawnPixels);
     const Key key{sprite.path, bucket};
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second.texture;
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
     const PictureRasteriser::Job job = jobFor(sprite, bucket);
     if (options_.stepInWhileRasterising && options_.workers > 0)
         if (SDL_Texture* other = anotherSize(sprite.path)) {
@@ -63,7 +72,7 @@ SDL_Texture* TextureCache::anotherSize(const std::string& path) const {
 
 void TextureCache::prepare(const Sprite& sprite, float drawnPixels) {
     if (options_.workers <= 0 || sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return;
-    const int bucket = sprite.isVector ? sizeBucket(drawnPixels) : 0;
+    const int bucket = bucketFor(sprite, drawnPixels);
     if (textures_.count({sprite.path, bucket})) return;
     names_.emplace(sprite.path, sprite.name);
     rasteriser_->request(jobFor(sprite, bucket));
@@ -97,7 +106,7 @@ SDL_Texture* TextureCache::store(const Key& key, PictureRasteriser::Result r, co
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    textures_[key] = {t, r.opaque, bytes};
+    textures_[key] = {t, r.opaque, bytes, frame_};
     opaque_[t] = r.opaque;
     bytes_ += bytes;
     return t;
@@ -109,6 +118,21 @@ bool TextureCache::isOpaque(SDL_Texture* texture) const {
 }
 
 bool TextureCache::holds(const std::string& path) const { return anotherSize(path) != nullptr; }
+
+void TextureCache::trim(size_t budget) {
+    while (bytes_ > budget) {
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it)
+            if (it->second.lastUsed + 1 < frame_ &&
+                (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == textures_.end()) return;  // everything is in use
+        opaque_.erase(oldest->second.texture);
+        bytes_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.texture);
+        textures_.erase(oldest);
+    }
+}
 
 void TextureCache::releaseExcept(const std::set<std::string>& keepPaths) {
     for (auto it = textures_.begin(); it != textures_.end();) {

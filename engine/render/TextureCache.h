@@ -5,6 +5,7 @@
 // are released on a scene change.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -50,6 +51,11 @@ public:
     void uploadPrepared(long pixelBudget);
     /// Waits for every prepared picture and turns them all into textures.
     void finishPrepared();
+    /// Marks the start of a frame: textures drawn from now on count as used in it.
+    void beginFrame() { ++frame_; }
+    /// Releases textures used least recently, never one drawn in this frame or the last,
+    /// until at most `bytes` are held.
+    void trim(size_t bytes);
     /// Releases every texture whose picture file is not in `keep`.
     void releaseExcept(const std::set<std::string>& keepPaths);
 
@@ -69,7 +75,10 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         size_t bytes = 0;
+        uint64_t lastUsed = 0;  // frame
     };
+    /// The size bucket a sprite is rasterised at when drawn `drawnPixels` large.
+    static int bucketFor(const Sprite& sprite, float drawnPixels);
     using Key = std::pair<std::string, int>;  // picture file, size bucket (0 for a PNG)
     static PictureRasteriser::Job jobFor(const Sprite& sprite, int bucket);
     SDL_Texture* store(const Key& key, PictureRasteriser::Result r, const std::string& spriteName);
@@ -83,6 +92,7 @@ private:
     std::map<std::string, std::string> names_;  // sprite names by file, for the warnings
     std::set<std::string> failed_;
     size_t bytes_ = 0;
+    uint64_t frame_ = 1;
 };
 
 }  // namespace eng

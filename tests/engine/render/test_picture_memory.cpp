@@ -175,3 +175,46 @@ TEST(Overdraw, WhatAFullFramePictureHidesIsNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextureCache, TrimmingLetsGoOfTheTexturesDrawnLeastRecentlyAndNeverOfTheLastTwoFrames) {
+    const std::string dir = test::freshTempDir("trim");
+    for (const char* n : {"a", "b", "c"}) write(dir + "/" + n + ".svg", svg(true));
+    write(dir + "/soft.svg", svg(false));
+    write(dir + "/manifest.json", R"({"files": {"soft.svg": {"maxRasterSize": 32}}})");
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+    ASSERT_TRUE(r);
+    {
+        eng::TextureCache cache(r);
+        eng::SpriteLibrary lib(dir);
+        const auto a = lib.find("a"), b = lib.find("b"), c = lib.find("c");
+        cache.texture(*a, 100);
+        cache.beginFrame();
+        cache.texture(*b, 100);
+        cache.beginFrame();
+        cache.texture(*c, 100);
+        const size_t one = cache.textureBytes() / 3;
+        cache.trim(one);  // a is two frames old: it goes; b was drawn in the last frame
+        EXPECT_FALSE(cache.holds(a->path));
+        EXPECT_TRUE(cache.holds(b->path));
+        EXPECT_TRUE(cache.holds(c->path));
+        cache.beginFrame();
+        cache.texture(*c, 100);
+        cache.trim(0);
+        EXPECT_FALSE(cache.holds(b->path));
+        EXPECT_TRUE(cache.holds(c->path)) << "drawn in this frame";
+
+        // A smooth picture keeps its small texture however large it is drawn.
+        int w = 0, h = 0;
+        SDL_QueryTexture(cache.texture(*lib.find("soft"), 1000), nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, 32);
+        EXPECT_EQ(cache.texture(*lib.find("soft"), 2000), cache.texture(*lib.find("soft"), 1000));
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(frame);
+    fs::remove_all(dir);
+}
+
+}  // namespace
