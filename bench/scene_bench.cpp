@@ -19,7 +19,7 @@
 #include "app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderModule.h"
+#include "engine/present/RenderModule.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/UiTree.h"
 
@@ -49,9 +49,9 @@ std::string sprite(int order) {
 const char* const kBobbing = "{\"type\": \"Animator\", \"controller\": \"demo_bobber\"}";
 
 std::string sceneJson(const SceneShape& shape) {
-    std::string objects = object(
-        "Main Camera", 0, 0,
-        "{\"type\": \"Camera\", \"orthographicSize\": 5.4, \"backgroundColor\": [0.75, 0.9, 0.96, 1]}", "", 1);
+    std::string objects =
+        object("Main Camera", 0, 0,
+               "{\"type\": \"Camera\", \"orthographicSize\": 5.4, \"backgroundColor\": [0.75, 0.9, 0.96, 1]}", "", 1);
     if (shape.chainDepth > 0) {
         // Built from the leaf up: each link a little to the right of its parent.
         std::string chain;

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "engine/core/World.h"
-#include "engine/render/PictureRasteriser.h"
 #include "engine/present/RenderModule.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
