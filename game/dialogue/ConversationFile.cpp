@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+
+#include "engine/core/JsonText.h"
 
 namespace game {
 namespace {
@@ -55,12 +58,10 @@ struct Speakers {
 Speakers readSpeakers(const std::string& path) {
     Speakers s;
     s.file = path;
-    eng::json doc;
-    try {
-        doc = eng::json::parse(readFile(path, "speakers table"));
-    } catch (const eng::json::parse_error& e) {
-        throw eng::FieldError(path + ": not valid JSON: " + e.what());
-    }
+    std::string error;
+    std::optional<eng::json> parsed = eng::parseJsonText(readFile(path, "speakers table"), error);
+    if (!parsed) throw eng::FieldError(path + ": not valid JSON: " + error);
+    const eng::json doc = std::move(*parsed);
     if (!doc.is_object() || !doc.contains("player") || !doc["player"].is_string() || !doc.contains("speakers") ||
         !doc["speakers"].is_object())
         throw eng::FieldError(

@@ -137,6 +137,12 @@ TEST_F(BrokenConversation, ABadReferenceOrSpeakersTableIsNamed) {
     speakers(
         R"({"player": "푸실", "speakers": {"할머니": {"portrait": "portrait_할멈", "bubble": ["할머니0", "할머니1"]}}})");
     EXPECT_NE(problem("Yard#Event 0").find(file() + ":3: no sprite named portrait_할멈"), std::string::npos);
+    speakers(R"({"player": "푸실", "speakers": {"할머니": {"portrait": 1e400}}})");
+    EXPECT_NE(
+        problem("Yard#Event 0")
+            .find("speakers.json: not valid JSON: at speakers.할머니.portrait: a number beyond the range of a double"),
+        std::string::npos)
+        << problem("Yard#Event 0");
 }
 
 TEST_F(BrokenConversation, TheFenceCanNameTheOpeningPortraits) {
