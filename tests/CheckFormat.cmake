@@ -1,0 +1,22 @@
+# Fails, naming the files, when C++ of the tree is not formatted as the committed
+# .clang-format says. Run: cmake -DCLANG_FORMAT=clang-format -DROOT=. -P tests/CheckFormat.cmake
+set(files)
+foreach(dir engine game app tests bench tools)
+  file(GLOB_RECURSE found ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  list(APPEND files ${found})
+endforeach()
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
+                WORKING_DIRECTORY ${ROOT} RESULT_VARIABLE rc ERROR_VARIABLE out OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  string(REGEX MATCHALL "[^\n:]+\\.(h|cpp):[0-9]+:[0-9]+: error" hits "${out}")
+  set(bad)
+  foreach(hit ${hits})
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error$" "" f "${hit}")
+    file(RELATIVE_PATH f ${ROOT} ${f})
+    list(APPEND bad ${f})
+  endforeach()
+  list(REMOVE_DUPLICATES bad)
+  list(JOIN bad "\n  " shown)
+  message(FATAL_ERROR "not formatted with the committed .clang-format (clang-format -i FILE):\n  ${shown}")
+endif()
+message(STATUS "every C++ file keeps the committed .clang-format")
