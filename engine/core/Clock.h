@@ -9,7 +9,7 @@ namespace eng {
 /// the frame time is the fixed step. Sequences wait on `gameTime()` or `realTime()`.
 class Clock {
 public:
-    static constexpr float kFixedStep = 0.02f;     ///< physics step, seconds of game time
+    static constexpr float kFixedStep = 0.02f;  ///< physics step, seconds of game time
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
 
     /// Seconds of game time this frame (the fixed step inside a physics tick).

@@ -28,8 +28,8 @@ void Component::setEnabled(bool on) {
 
 SequenceId Component::startSequence(Sequence seq, std::string name) {
     if (!object_ || !object_->activeInHierarchy() || destroyed_) {
-        Log::error("cannot start sequence " + (name.empty() ? std::string("(unnamed)") : "\"" + name + "\"") +
-                   " on " + typeName() + (object_ ? " of \"" + object_->name() + "\"" : std::string()) +
+        Log::error("cannot start sequence " + (name.empty() ? std::string("(unnamed)") : "\"" + name + "\"") + " on " +
+                   typeName() + (object_ ? " of \"" + object_->name() + "\"" : std::string()) +
                    ": the object is not active");
         return 0;
     }
@@ -39,9 +39,7 @@ SequenceId Component::startSequence(Sequence seq, std::string name) {
 void Component::stopSequence(const std::string& name) { engine().sequences().stopNamed(*this, name); }
 void Component::stopSequence(SequenceId id) { engine().sequences().stop(id); }
 void Component::stopAllSequences() { engine().sequences().stopAll(*this); }
-bool Component::isSequenceRunning(const std::string& name) const {
-    return engine().sequences().isRunning(*this, name);
-}
+bool Component::isSequenceRunning(const std::string& name) const { return engine().sequences().isRunning(*this, name); }
 
 void HookCaller::report(Component& c, const char* hook, const char* what) {
     Log::error(c.typeName() + " on \"" + (c.object_ ? c.object_->name() : std::string("?")) + "\", " + hook + ": " +
@@ -51,13 +49,19 @@ void HookCaller::report(Component& c, const char* hook, const char* what) {
 void HookCaller::contact(Component& c, bool trigger, ContactPhase phase, const Collision& col) {
     call(c, trigger ? "trigger" : "contact", [&] {
         if (trigger) {
-            if (phase == ContactPhase::Enter) c.onTriggerEnter(col);
-            else if (phase == ContactPhase::Stay) c.onTriggerStay(col);
-            else c.onTriggerExit(col);
+            if (phase == ContactPhase::Enter)
+                c.onTriggerEnter(col);
+            else if (phase == ContactPhase::Stay)
+                c.onTriggerStay(col);
+            else
+                c.onTriggerExit(col);
         } else {
-            if (phase == ContactPhase::Enter) c.onContactEnter(col);
-            else if (phase == ContactPhase::Stay) c.onContactStay(col);
-            else c.onContactExit(col);
+            if (phase == ContactPhase::Enter)
+                c.onContactEnter(col);
+            else if (phase == ContactPhase::Stay)
+                c.onContactStay(col);
+            else
+                c.onContactExit(col);
         }
     });
 }

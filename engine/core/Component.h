@@ -18,10 +18,10 @@ struct ComponentType;
 
 /// What a contact or trigger hook is told about the other side.
 struct Collision {
-    Ref<SceneObject> other;     ///< the other collider's scene object
+    Ref<SceneObject> other;              ///< the other collider's scene object
     Component* otherCollider = nullptr;  ///< the other collider component (valid during the call)
-    std::string otherTag;       ///< tag of the other object
-    Vec2 point{};               ///< a contact point in world units (solid contacts only)
+    std::string otherTag;                ///< tag of the other object
+    Vec2 point{};                        ///< a contact point in world units (solid contacts only)
     Vec2 relativeVelocity{};
 };
 

@@ -36,9 +36,9 @@ namespace eng {
 class SceneManager;
 
 struct EngineOptions {
-    std::string dataDir;         ///< settings store directory ("" = the default one)
-    std::string assetsDir;       ///< the assets/ folder
-    std::string generatedDir;    ///< generated assets (sounds) from the build
+    std::string dataDir;       ///< settings store directory ("" = the default one)
+    std::string assetsDir;     ///< the assets/ folder
+    std::string generatedDir;  ///< generated assets (sounds) from the build
     bool headless = false;
     bool windowed = false;
     uint64_t seed = 1;

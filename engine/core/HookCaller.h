@@ -21,15 +21,33 @@ public:
             report(c, hook, "unknown error");
         }
     }
-    static void onCreate(Component& c) { call(c, "on creation", [&] { c.onCreate(); }); }
-    static void onEnable(Component& c) { call(c, "on enable", [&] { c.onEnable(); }); }
-    static void onDisable(Component& c) { call(c, "on disable", [&] { c.onDisable(); }); }
-    static void beforeFirstFrame(Component& c) { call(c, "before the first frame", [&] { c.beforeFirstFrame(); }); }
-    static void frameTick(Component& c) { call(c, "frame tick", [&] { c.frameTick(); }); }
-    static void lateTick(Component& c) { call(c, "late tick", [&] { c.lateTick(); }); }
-    static void physicsTick(Component& c) { call(c, "physics tick", [&] { c.physicsTick(); }); }
-    static void onObjectTouch(Component& c) { call(c, "object touch", [&] { c.onObjectTouch(); }); }
-    static void onDestroy(Component& c) { call(c, "on destroy", [&] { c.onDestroy(); }); }
+    static void onCreate(Component& c) {
+        call(c, "on creation", [&] { c.onCreate(); });
+    }
+    static void onEnable(Component& c) {
+        call(c, "on enable", [&] { c.onEnable(); });
+    }
+    static void onDisable(Component& c) {
+        call(c, "on disable", [&] { c.onDisable(); });
+    }
+    static void beforeFirstFrame(Component& c) {
+        call(c, "before the first frame", [&] { c.beforeFirstFrame(); });
+    }
+    static void frameTick(Component& c) {
+        call(c, "frame tick", [&] { c.frameTick(); });
+    }
+    static void lateTick(Component& c) {
+        call(c, "late tick", [&] { c.lateTick(); });
+    }
+    static void physicsTick(Component& c) {
+        call(c, "physics tick", [&] { c.physicsTick(); });
+    }
+    static void onObjectTouch(Component& c) {
+        call(c, "object touch", [&] { c.onObjectTouch(); });
+    }
+    static void onDestroy(Component& c) {
+        call(c, "on destroy", [&] { c.onDestroy(); });
+    }
     enum class ContactPhase { Enter, Stay, Exit };
     static void contact(Component& c, bool trigger, ContactPhase phase, const Collision& col);
 

@@ -47,7 +47,8 @@ void Input::beginFrame() {
                 pointer_ = e.p;
                 break;
             case Event::Release:
-                if (pressedThisFrame_) releasePending_ = true;
+                if (pressedThisFrame_)
+                    releasePending_ = true;
                 else if (held_) {
                     held_ = false;
                     releasedThisFrame_ = true;
@@ -58,8 +59,10 @@ void Input::beginFrame() {
                 keysHeld_.insert(e.key);
                 break;
             case Event::KeyUp:
-                if (keysDown_.count(e.key)) keysReleasePending_.insert(e.key);
-                else keysHeld_.erase(e.key);
+                if (keysDown_.count(e.key))
+                    keysReleasePending_.insert(e.key);
+                else
+                    keysHeld_.erase(e.key);
                 break;
         }
     }

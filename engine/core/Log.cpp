@@ -23,9 +23,15 @@ void Log::write(LogLevel level, std::string_view line) {
     auto& s = state();
     std::string text;
     switch (level) {
-        case LogLevel::Info: text = std::string(line); break;
-        case LogLevel::Warning: text = "warning: " + std::string(line); break;
-        case LogLevel::Error: text = "error: " + std::string(line); break;
+        case LogLevel::Info:
+            text = std::string(line);
+            break;
+        case LogLevel::Warning:
+            text = "warning: " + std::string(line);
+            break;
+        case LogLevel::Error:
+            text = "error: " + std::string(line);
+            break;
     }
     if (s.echo) std::fprintf(stderr, "%s\n", text.c_str());
     s.lines.push_back(std::move(text));

@@ -57,13 +57,14 @@ void FieldTraits<MethodCall>::read(const json& j, MethodCall& v, LoadContext& ct
     const bool fits = (m->arg == A::None && arg.is_null()) || (m->arg == A::Int && arg.is_number_integer()) ||
                       (m->arg == A::Float && arg.is_number()) || (m->arg == A::Bool && arg.is_boolean()) ||
                       (m->arg == A::Text && arg.is_string());
-    if (!fits) throw FieldError(type + "." + name + " takes " +
-                                (m->arg == A::None    ? std::string("no argument")
-                                 : m->arg == A::Int   ? std::string("a whole number")
-                                 : m->arg == A::Float ? std::string("a number")
-                                 : m->arg == A::Bool  ? std::string("true or false")
-                                                      : std::string("a text")) +
-                                ", got " + describeJson(arg));
+    if (!fits)
+        throw FieldError(type + "." + name + " takes " +
+                         (m->arg == A::None    ? std::string("no argument")
+                          : m->arg == A::Int   ? std::string("a whole number")
+                          : m->arg == A::Float ? std::string("a number")
+                          : m->arg == A::Bool  ? std::string("true or false")
+                                               : std::string("a text")) +
+                         ", got " + describeJson(arg));
     v.target = refTo(c);
     v.findType = c ? std::string() : type;
     v.method = m;

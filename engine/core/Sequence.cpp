@@ -66,9 +66,12 @@ void Wait::await_suspend(Sequence::Handle h) const {
     e->leaf = h;
     e->wait = kind;
     e->waitFrame = e->clock->frameCount();
-    if (kind == WaitKind::GameSeconds) e->until = e->clock->gameTime() + seconds;
-    else if (kind == WaitKind::RealSeconds) e->until = e->clock->realTime() + seconds;
-    else e->until = 0;
+    if (kind == WaitKind::GameSeconds)
+        e->until = e->clock->gameTime() + seconds;
+    else if (kind == WaitKind::RealSeconds)
+        e->until = e->clock->realTime() + seconds;
+    else
+        e->until = 0;
 }
 
 // ---- SequenceScheduler ----
@@ -154,10 +157,18 @@ void SequenceScheduler::resumeReady() {
         if (e.waitFrame >= frame) continue;
         bool ready = false;
         switch (e.wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::GameSeconds: ready = clock_.gameTime() + 1e-9 >= e.until; break;
-            case WaitKind::RealSeconds: ready = clock_.realTime() + 1e-9 >= e.until; break;
-            case WaitKind::None: ready = false; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::GameSeconds:
+                ready = clock_.gameTime() + 1e-9 >= e.until;
+                break;
+            case WaitKind::RealSeconds:
+                ready = clock_.realTime() + 1e-9 >= e.until;
+                break;
+            case WaitKind::None:
+                ready = false;
+                break;
         }
         if (ready) run(e);
     }

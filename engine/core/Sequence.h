@@ -41,9 +41,7 @@ public:
         SequenceEntry* entry = nullptr;
         std::coroutine_handle<> continuation;  // the sequence that awaits this one
         std::exception_ptr error;
-        Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "engine/present/AudioAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/present/AudioAnimation.h"
 #include "engine/present/EngineDemo.h"
 #include "engine/present/RenderModule.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ScrollingTexture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"

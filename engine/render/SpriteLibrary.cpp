@@ -1,11 +1,11 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <cctype>
 #include <sstream>
 
 #include "engine/core/Engine.h"

@@ -47,7 +47,8 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError() + " (run with --headless, or under Xvfb)";
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    w->renderer_ = SDL_CreateRenderer(
+        w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!w->renderer_) {
         Log::warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);

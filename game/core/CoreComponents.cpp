@@ -4,8 +4,6 @@
 
 namespace game {
 
-void registerCoreComponents() {
-    GameManager::describe();
-}
+void registerCoreComponents() { GameManager::describe(); }
 
 }  // namespace game

@@ -27,9 +27,12 @@ std::optional<eng::Vec2> FollowCam::framingNearMarker(const std::string& s, eng:
     if (s == "Story3-1" || s == "Story3-2") {
         bool ruled = true;
         float x = t.x;
-        if (t.x - damping <= -80) x = -27;
-        else if (t.x + damping >= 79) x = 27;
-        else ruled = false;
+        if (t.x - damping <= -80)
+            x = -27;
+        else if (t.x + damping >= 79)
+            x = 27;
+        else
+            ruled = false;
         float y = ruled ? t.y + 12.7f : t.y;
         if (y - damping <= -38) y = -8.8f;
         return eng::Vec2(x, y);
@@ -67,8 +70,7 @@ void Cam::beforeFirstFrame() { cam = eng::refTo(object().getComponent<eng::Camer
 void Cam::lateTick() {
     if (!target || !cam) return;
     const eng::Vec3 t = target->transform().position();
-    if (cam->worldToScreen(t).x > 470)
-        transform().setPosition(eng::Vec3(t.x + 12.7f, 1.2f, -10));
+    if (cam->worldToScreen(t).x > 470) transform().setPosition(eng::Vec3(t.x + 12.7f, 1.2f, -10));
 }
 
 void FollowCam::describe() {

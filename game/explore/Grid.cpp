@@ -50,7 +50,8 @@ void Grid::drawOverlay(eng::OverlayPainter& painter) {
     if (!drawGizmos || !grid) return;
     const eng::Vec2 cell(nodeDiameter * 0.9f, nodeDiameter * 0.9f);
     for (const Node& n : grid->nodes())
-        painter.fillBox(n.worldPosition, cell, n.walkable ? eng::Color{1, 1, 1, 0.22f} : eng::Color{0.9f, 0.15f, 0.1f, 0.5f});
+        painter.fillBox(n.worldPosition, cell,
+                        n.walkable ? eng::Color{1, 1, 1, 0.22f} : eng::Color{0.9f, 0.15f, 0.1f, 0.5f});
     for (const Node* n : path)
         if (n) painter.fillBox(n->worldPosition, cell, {0.15f, 0.35f, 0.95f, 0.6f});
     if (eng::SceneObject* p = player.get(); p && grid->nodes().size() > 0) {
@@ -73,7 +74,8 @@ void Grid::describe() {
         .property<int>("pathLength", [](const Grid& g) { return static_cast<int>(g.path.size()); })
         .validate([](const Grid& g) -> std::string {
             if (!(g.nodeRadius > 0)) return "Grid.nodeRadius must be above 0";
-            if (!(g.gridWorldSize.x > 0) || !(g.gridWorldSize.y > 0)) return "Grid.gridWorldSize must be above 0 in both directions";
+            if (!(g.gridWorldSize.x > 0) || !(g.gridWorldSize.y > 0))
+                return "Grid.gridWorldSize must be above 0 in both directions";
             // In doubles, before anything becomes an int: a tiny radius gives more cells than an int holds.
             const double across = static_cast<double>(g.gridWorldSize.x) / (2.0 * g.nodeRadius);
             const double down = static_cast<double>(g.gridWorldSize.y) / (2.0 * g.nodeRadius);

@@ -44,7 +44,8 @@ eng::Sequence Moving::FollowPath() {
             if (targetIndex >= static_cast<int>(path.size())) co_return;
             current = path[static_cast<size_t>(targetIndex)];
         }
-        transform().setPosition(eng::Vec3(eng::moveTowards(transform().position().xy(), current, moveSpeed * eng::frameTime()), 0));
+        transform().setPosition(
+            eng::Vec3(eng::moveTowards(transform().position().xy(), current, moveSpeed * eng::frameTime()), 0));
         co_await eng::nextFrame();
     }
 }

@@ -40,7 +40,8 @@ void PathRequestManager::describe() {
         .staticField("instance", &PathRequestManager::instance)
         .field("pathfinding", &PathRequestManager::pathfinding)
         .field("isProcessingPath", &PathRequestManager::isProcessingPath)
-        .property<int>("queued", [](const PathRequestManager& m) { return static_cast<int>(m.pathRequestQueue.size()); });
+        .property<int>("queued",
+                       [](const PathRequestManager& m) { return static_cast<int>(m.pathRequestQueue.size()); });
 }
 
 }  // namespace game

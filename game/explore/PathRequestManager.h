@@ -28,7 +28,8 @@ public:
     eng::Ref<PathFinding> pathfinding;
     bool isProcessingPath = false;
 
-    static void RequestPath(eng::Vec2 pathStart, eng::Vec2 pathEnd, std::function<void(std::vector<eng::Vec2>, bool)> callback);
+    static void RequestPath(eng::Vec2 pathStart, eng::Vec2 pathEnd,
+                            std::function<void(std::vector<eng::Vec2>, bool)> callback);
     void TryProcessNext();
     void FinishedProcessingPath(std::vector<eng::Vec2> path, bool success);
 

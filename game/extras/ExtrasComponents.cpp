@@ -4,8 +4,6 @@
 
 namespace game {
 
-void registerExtrasComponents() {
-    DiaryManager::describe();
-}
+void registerExtrasComponents() { DiaryManager::describe(); }
 
 }  // namespace game

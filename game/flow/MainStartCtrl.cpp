@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
-#include "game/flow/ConfirmWindowManager.h"
 #include "game/core/GameManager.h"
+#include "game/flow/ConfirmWindowManager.h"
 
 namespace game {
 

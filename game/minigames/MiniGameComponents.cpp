@@ -4,8 +4,6 @@
 
 namespace game {
 
-void registerMiniGameComponents() {
-    GameIntroCtrl::describe();
-}
+void registerMiniGameComponents() { GameIntroCtrl::describe(); }
 
 }  // namespace game

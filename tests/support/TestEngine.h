@@ -2,11 +2,11 @@
 // frame time, every component type registered, the layers and the scene catalogue read.
 #pragma once
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/Application.h"
 #include "engine/core/Engine.h"

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void registerCh0Components() {
-    Ch0_Timer::describe();
-}
+void registerCh0Components() { Ch0_Timer::describe(); }
 
 }  // namespace game

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void registerCh2Components() {
-    Ch2_Timer::describe();
-}
+void registerCh2Components() { Ch2_Timer::describe(); }
 
 }  // namespace game

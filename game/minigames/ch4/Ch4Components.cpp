@@ -4,8 +4,6 @@
 
 namespace game {
 
-void registerCh4Components() {
-    Ch4_Timer::describe();
-}
+void registerCh4Components() { Ch4_Timer::describe(); }
 
 }  // namespace game

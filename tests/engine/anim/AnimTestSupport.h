@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationAssets.h"
-#include "engine/present/AudioAnimation.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/Registry.h"
+#include "engine/present/AudioAnimation.h"
 #include "support/TestEngine.h"
 
 namespace animtest {

@@ -12,8 +12,10 @@ namespace {
 TEST(FullScreenPicture, DrawsInAHeadlessScreenshot) {
     test::TestEngine t({.withPresentation = true});
     for (const char* size : {"[1920, 1080]", "[1900, 1080]", "[1800, 1000]"}) {
-        t.openScene("Full", std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-          {"name": "Picture", "components": [{"type": "RectTransform", "sizeDelta": )") + size + R"(},
+        t.openScene("Full",
+                    std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+          {"name": "Picture", "components": [{"type": "RectTransform", "sizeDelta": )") +
+                        size + R"(},
                                              {"type": "Image", "sprite": "demo_hills"}]}]}]})");
         t.frames(1);
         const std::string shot = t.dataDir() + "/full.png";

@@ -58,8 +58,8 @@ TEST(PinnedCam, SitsOnTheTargetPlusItsOffsetEveryFrameWithoutEasing) {
         test::TestEngine t;
         t.openScene("Practice", sceneOf(std::string(R"(
           {"name": "Camera", "position": [7, 7, -6], "components": [{"type": "SMOOTHCAM", "m_Target": "Kid",
-             "m_XOffset": )") + std::to_string(c.xOffset) + R"(, "m_YOffset": )" + std::to_string(c.yOffset) +
-                                          c.dampTime + R"(}]},
+             "m_XOffset": )") + std::to_string(c.xOffset) +
+                                        R"(, "m_YOffset": )" + std::to_string(c.yOffset) + c.dampTime + R"(}]},
           {"name": "Kid", "position": [1, 2, 3]})"));
         if (!*c.dampTime) {
             EXPECT_EQ(t.world().find("Camera")->getComponent<game::SMOOTHCAM>()->m_DampTime, 10.0f);
@@ -89,8 +89,9 @@ TEST(PinnedCam, WithoutATargetItTakesTheObjectTaggedExactlyPlayer) {
     for (const Case& c : cases) {
         test::TestEngine t;
         const std::string target = c.target ? std::string(R"(, "m_Target": ")") + c.target + "\"" : "";
-        t.openScene("Practice", sceneOf(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "SMOOTHCAM")" +
-                                        target + "}]}," + others + R"(,
+        t.openScene("Practice",
+                    sceneOf(R"({"name": "Camera", "position": [0, 0, -10], "components": [{"type": "SMOOTHCAM")" +
+                            target + "}]}," + others + R"(,
           {"name": "Hero", "tag": "Player", "position": [-3, 5, 0]})"));
         t.frames(2);
         auto* cam = t.world().find("Camera")->getComponent<game::SMOOTHCAM>();
@@ -101,8 +102,9 @@ TEST(PinnedCam, WithoutATargetItTakesTheObjectTaggedExactlyPlayer) {
     }
     // Nobody tagged exactly "Player": no target, the camera stays and nothing fails.
     test::TestEngine t;
-    t.openScene("Practice",
-                sceneOf(R"({"name": "Camera", "position": [4, 4, -10], "components": [{"type": "SMOOTHCAM"}]},)" + others));
+    t.openScene(
+        "Practice",
+        sceneOf(R"({"name": "Camera", "position": [4, 4, -10], "components": [{"type": "SMOOTHCAM"}]},)" + others));
     t.frames(3);
     EXPECT_FALSE(t.world().find("Camera")->getComponent<game::SMOOTHCAM>()->m_Target);
     expectAt(positionOf(t, "Camera"), {4, 4, -10}, "nobody to follow");
@@ -152,7 +154,8 @@ TEST(JumpCam, JumpsAheadOnlyWhenTheTargetIsPastScreenX470) {
         test::TestEngine t({.withPresentation = true});
         t.openScene("Practice", sceneOf(jumpObjects()));
         t.world().find("Kid")->transform().setPosition({c.x, c.y, 0});
-        ASSERT_EQ(t.world().find("Rig")->getComponent<eng::Camera>()->worldToScreen({c.x, c.y, 0}).x, c.screenX) << c.why;
+        ASSERT_EQ(t.world().find("Rig")->getComponent<eng::Camera>()->worldToScreen({c.x, c.y, 0}).x, c.screenX)
+            << c.why;
         t.frames(1);
         const Vec3 expected = c.jumps ? Vec3(c.x + 12.7f, 1.2f, -10) : Vec3(0, 3, -7);
         expectAt(positionOf(t, "Rig"), expected, c.why);
@@ -273,8 +276,16 @@ TEST_F(DirectMover, FollowsTheFirstTouchUnlessItIsOverAWidget) {
         m.t->frames(frames);
     };
     const Case cases[] = {
-        {"a tap beside the widget", [](DirectMover& m) { m.tapWorld({3, 2}); }, {3, 2}},
-        {"a tap on the widget", [](DirectMover& m) { m.tapWorld({0.5f, 0.5f}); }, {-3, 0}},
+        {"a tap beside the widget",
+         [](DirectMover& m) {
+             m.tapWorld({3, 2});
+         },
+         {3, 2}},
+        {"a tap on the widget",
+         [](DirectMover& m) {
+             m.tapWorld({0.5f, 0.5f});
+         },
+         {-3, 0}},
         {"a held finger dragged elsewhere",
          [&](DirectMover& m) {
              press(m, {-3, 3}, 10);
@@ -543,8 +554,10 @@ TEST(TouchHelpers, ATouchedObjectLeavesItsTagOrALogLine) {
         const char* what;
     };
     const Case cases[] = {
-        {{-2, 0}, "Door", 0, "the door"},      {{0, -2.5f}, "Door", 0, "bare ground"},
-        {{2, 0}, "Untagged", 0, "an untagged object"}, {{0, 2.5f}, "Untagged", 1, "the rock, which only logs"},
+        {{-2, 0}, "Door", 0, "the door"},
+        {{0, -2.5f}, "Door", 0, "bare ground"},
+        {{2, 0}, "Untagged", 0, "an untagged object"},
+        {{0, 2.5f}, "Untagged", 1, "the rock, which only logs"},
         {{-2, 0.25f}, "Door", 1, "the door again"},
     };
     for (const Case& c : cases) {

@@ -22,7 +22,8 @@ SDL_Color colourAt(test::TestEngine& t, eng::Vec3 world) {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);
     const eng::Vec2 p = eng::Camera::main()->worldToScreen(world);
-    const auto* px = static_cast<const Uint8*>(rgb->pixels) + static_cast<int>(p.y) * rgb->pitch + static_cast<int>(p.x) * 3;
+    const auto* px =
+        static_cast<const Uint8*>(rgb->pixels) + static_cast<int>(p.y) * rgb->pitch + static_cast<int>(p.x) * 3;
     SDL_Color c{px[0], px[1], px[2], 255};
     SDL_FreeSurface(rgb);
     return c;

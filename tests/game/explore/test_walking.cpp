@@ -52,7 +52,9 @@ protected:
 
 TEST(GridCells, SizeCentresAndBorderMapping) {
     test::TestEngine t({.withPresentation = false, .withPhysics = true});
-    t.openScene("G", R"({"objects": [{"name": "A*", "components": [{"type": "Grid", "gridWorldSize": [10, 4], "nodeRadius": 0.5}]}]})");
+    t.openScene(
+        "G",
+        R"({"objects": [{"name": "A*", "components": [{"type": "Grid", "gridWorldSize": [10, 4], "nodeRadius": 0.5}]}]})");
     Grid* g = t.world().find("A*")->getComponent<Grid>();
     ASSERT_EQ(g->gridSizeX, 10);
     ASSERT_EQ(g->gridSizeY, 4);
@@ -89,7 +91,8 @@ TEST_F(Walking, WalksAroundTheWallToTheTouchedPointAndFacesItsWay) {
     ASSERT_FALSE(pf->wayQueue.empty());
     EXPECT_TRUE(anim().getBool("Walking"));
     EXPECT_EQ(anim().getFloat("DirX"), 1.0f);
-    for (auto& w : pf->wayQueue) EXPECT_TRUE(g->NodeFromWorldPoint(w)->walkable) << "through the wall at " << eng::toString(w);
+    for (auto& w : pf->wayQueue)
+        EXPECT_TRUE(g->NodeFromWorldPoint(w)->walkable) << "through the wall at " << eng::toString(w);
     t->seconds(4);
     EXPECT_NEAR(at().x, 6.5f, 1e-4);
     EXPECT_NEAR(at().y, 0.5f, 1e-4);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "game/flow/ConfirmWindowManager.h"
 #include "game/core/GameManager.h"
+#include "game/flow/ConfirmWindowManager.h"
 #include "support/TestEngine.h"
 
 namespace flowtest {

@@ -2,10 +2,10 @@
 // time against quick and slow background loads, and the walking child.
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "game/flow/LoadingPlayerWalking.h"
-#include "game/flow/SceneLoaderBase.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/FlowFixture.h"
+#include "game/flow/LoadingPlayerWalking.h"
+#include "game/flow/SceneLoaderBase.h"
 
 namespace flowtest {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFileReader.h"
-#include "game/flow/MainStartCtrl.h"
-#include "game/flow/SceneLoaderBase.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/FlowFixture.h"
+#include "game/flow/MainStartCtrl.h"
+#include "game/flow/SceneLoaderBase.h"
 
 using game::ConfirmWindowManager;
 

@@ -18,11 +18,15 @@ namespace {
 
 std::string talk(const std::string& line, const std::string& who = "dog_s_") {
     return R"({"type": "NPC_for_test_Dialogue", "dialogue": {"sentences": [")" + line + R"("], "sprites": [null],
-              "dialogueWindows": [{"dwSprites": [")" + who + R"(0", ")" + who + R"(1"]}], "InitImages": [null]}})";
+              "dialogueWindows": [{"dwSprites": [")" +
+           who + R"(0", ")" + who + R"(1"]}], "InitImages": [null]}})";
 }
 std::string event(int i, bool withDialogue = true) {
-    return R"({"name": "Event)" + std::to_string(i) + R"(", "active": false, "components": [{"type": "Story0_ObjectManager"})" +
-           (withDialogue ? ", " + talk("사건 " + std::to_string(i)) : std::string(", {\"type\": \"NPC_for_test_Dialogue\"}")) + "]}";
+    return R"({"name": "Event)" + std::to_string(i) +
+           R"(", "active": false, "components": [{"type": "Story0_ObjectManager"})" +
+           (withDialogue ? ", " + talk("사건 " + std::to_string(i))
+                         : std::string(", {\"type\": \"NPC_for_test_Dialogue\"}")) +
+           "]}";
 }
 
 // The prologue's shape with one-sentence dialogues; `extraEvents` more events without a branch.
@@ -43,12 +47,15 @@ std::string prologue(int extraEvents = 0) {
       {"name": "Mother"}, {"name": "Father"}, {"name": "GrandMother"},
       {"name": "Story0_SoundMgr", "components": [{"type": "AudioSource", "playOnAwake": false},
          {"type": "Story0_SoundManager", "carDepart": "car_depart", "objectGain": "item_found", "walk": "walk_steps"}]},
-      {"name": "Events", "children": [)" + events + R"(]},
-      {"name": "PlayerClicked", "active": false, "components": [{"type": "Story0_ObjectManager"}, )" + talk("혼잣말", "child_s_") + R"(]},
+      {"name": "Events", "children": [)" +
+           events + R"(]},
+      {"name": "PlayerClicked", "active": false, "components": [{"type": "Story0_ObjectManager"}, )" +
+           talk("혼잣말", "child_s_") + R"(]},
       {"name": "StoryCanvas", "components": [{"type": "Canvas", "sortingOrder": 90}, {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
        "children": [{"name": "Fade", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}, {"type": "Image", "color": [0, 0, 0, 1]}]},
                     {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Image", "enabled": false}]}]},
-      {"name": "Story0_Mgr", "components": [{"type": "Story0_GameManager", "events": [)" + list + R"(],
+      {"name": "Story0_Mgr", "components": [{"type": "Story0_GameManager", "events": [)" +
+           list + R"(],
          "playerClicked": "PlayerClicked", "Mother": "Mother", "Father": "Father", "GrandMother": "GrandMother",
          "fadeImage": "StoryCanvas/Fade", "chapterImage": "StoryCanvas/Title"}]},
       {"prefab": "Managers"}
@@ -65,7 +72,8 @@ protected:
     DialogueManager& dm() { return *DialogueManager::instance; }
     // Runs until the sentence on display is typed out completely, then taps it away.
     void dismissSentence() {
-        for (int i = 0; i < 600 && (dm().isSentenceOutput || dm().count == 0 || dm().listSentences.empty()); ++i) t->frames(1);
+        for (int i = 0; i < 600 && (dm().isSentenceOutput || dm().count == 0 || dm().listSentences.empty()); ++i)
+            t->frames(1);
         ASSERT_FALSE(dm().listSentences.empty()) << "no dialogue to dismiss";
         t->tap(960, 700);
         t->frames(2);
@@ -77,7 +85,8 @@ protected:
         return done();
     }
     void tapPlayer() {
-        eng::Vec2 s = eng::Camera::main()->worldToScreen(t->world().find("Player")->transform().position() + eng::Vec3(0, 1.4f, 0));
+        eng::Vec2 s = eng::Camera::main()->worldToScreen(t->world().find("Player")->transform().position() +
+                                                         eng::Vec3(0, 1.4f, 0));
         t->tap(s.x, s.y);
     }
     float diaryAlpha() { return GameManager::instance->diary->object().getComponent<eng::Image>()->color().a; }
@@ -106,7 +115,8 @@ TEST_F(StoryScene, ThePrologueRunsItsEventsInOrderAndEndsOnce) {
     ASSERT_TRUE(runUntil([&] { return !dm().listSentences.empty(); }, 12));
     dismissSentence();  // event 0
     EXPECT_TRUE(runUntil([&] { return mgr->eventCnt == 1; }, 1));
-    ASSERT_TRUE(runUntil([&] { return !t->world().findPath("Mother")->activeSelf(); }, 6)) << "the parents leave at the dark point";
+    ASSERT_TRUE(runUntil([&] { return !t->world().findPath("Mother")->activeSelf(); }, 6))
+        << "the parents leave at the dark point";
     ASSERT_TRUE(runUntil([&] { return !dm().listSentences.empty(); }, 8));
     dismissSentence();  // event 1
     ASSERT_TRUE(runUntil([&] { return mgr->eventCnt == 2; }, 1));

@@ -12,7 +12,8 @@ std::string sceneWithManager(const std::string& managerName) {
     return R"({"objects": [
       {"name": "A**", "children": [{"name": "A*"}]},
       {"name": "Clicked0", "active": false}, {"name": "Clicked1", "active": false}, {"name": "Clicked2", "active": false},
-      {"name": ")" + managerName + R"(", "components": [{"type": "Story0_GameManager",
+      {"name": ")" +
+           managerName + R"(", "components": [{"type": "Story0_GameManager",
          "playerClicked": "Clicked0", "playerClicked1": "Clicked1", "playerClicked2": "Clicked2"}]}
     ]})";
 }
@@ -26,18 +27,12 @@ TEST(TouchRules, TheRowOfTheSceneDecides) {
         const char* switchedOn;  // nullptr: nothing happens
     };
     const Case cases[] = {
-        {"Story0-1", "Story0_Mgr", 3, true, "Clicked0"},
-        {"Story0-1", "Story0_Mgr", 3, false, nullptr},
-        {"Story0-1", "Story0_Mgr", 2, true, nullptr},
-        {"Story1-1", "Story1-1Mgr", 2, false, "Clicked1"},
-        {"Story1-1", "Story1-1Mgr", 2, true, nullptr},
-        {"Story1-1", "Story1-1Mgr", 4, true, "Clicked2"},
-        {"Story1-2", "Story1-2Mgr", 7, false, "Clicked1"},
-        {"Story2-2", "Story2-1_Mgr", 0, false, "Clicked1"},
-        {"Story2-2", "Story2-1_Mgr", 1, false, nullptr},
-        {"Story3-2", "Story3-2Mgr", 3, false, "Clicked2"},
-        {"Story4-1", "Story4-1Mgr", 1, false, "Clicked1"},
-        {"Story5-1", "Story5-1Mgr", 1, false, nullptr},
+        {"Story0-1", "Story0_Mgr", 3, true, "Clicked0"},   {"Story0-1", "Story0_Mgr", 3, false, nullptr},
+        {"Story0-1", "Story0_Mgr", 2, true, nullptr},      {"Story1-1", "Story1-1Mgr", 2, false, "Clicked1"},
+        {"Story1-1", "Story1-1Mgr", 2, true, nullptr},     {"Story1-1", "Story1-1Mgr", 4, true, "Clicked2"},
+        {"Story1-2", "Story1-2Mgr", 7, false, "Clicked1"}, {"Story2-2", "Story2-1_Mgr", 0, false, "Clicked1"},
+        {"Story2-2", "Story2-1_Mgr", 1, false, nullptr},   {"Story3-2", "Story3-2Mgr", 3, false, "Clicked2"},
+        {"Story4-1", "Story4-1Mgr", 1, false, "Clicked1"}, {"Story5-1", "Story5-1Mgr", 1, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " at event " + std::to_string(c.eventCnt));
@@ -48,7 +43,8 @@ TEST(TouchRules, TheRowOfTheSceneDecides) {
         m->isEventStart = c.eventStart;
         game::PlayerTouchRules::apply(c.scene);
         for (const char* name : {"Clicked0", "Clicked1", "Clicked2"})
-            EXPECT_EQ(t.world().findPath(name)->activeSelf(), c.switchedOn && std::string(name) == c.switchedOn) << name;
+            EXPECT_EQ(t.world().findPath(name)->activeSelf(), c.switchedOn && std::string(name) == c.switchedOn)
+                << name;
     }
 }
 
