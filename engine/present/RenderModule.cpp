@@ -17,9 +17,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/present/PicturePlanner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
-#include "engine/present/PicturePlanner.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldOverlay.h"
