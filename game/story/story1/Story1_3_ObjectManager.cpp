@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "game/core/GameManager.h"
 #include "game/story/story1/Story1_3_GameManager.h"
 
 namespace game {
@@ -29,6 +30,8 @@ void Story1_3_ObjectManager::onObjectTouch() {
     const float d = eng::distance(transform().position().xy(), child->transform().position().xy());
     if (d <= kRange && myManager->eventCnt == 1 && myManager->aStar && myManager->aStar->activeSelf())
         myManager->snailTouched = true;
+    else if (GameManager::instance)
+        GameManager::instance->NotNow();  // not yet, or too far: a gentle answer
 }
 
 void Story1_3_ObjectManager::describe() {

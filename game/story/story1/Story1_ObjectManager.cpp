@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/GameManager.h"
 #include "game/story/story1/Story1_GameManager.h"
 
 namespace game {
@@ -27,11 +28,16 @@ bool Story1_ObjectManager::isCreature() const {
 
 void Story1_ObjectManager::onObjectTouch() {
     Story1_GameManager* m = sceneManager();
-    if (isBridge() && m && m->minigameAccept && m->eventCnt == 4) {
+    const bool crossing = isBridge() && m && m->minigameAccept && m->eventCnt == 4;
+    if (crossing) {
         m->eventCnt += 1;
         m->startSequence(m->FadeInAndOut(0, false), "FadeInAndOut");
     }
-    if (!player || eng::distance(transform().position(), player->transform().position()) > kRange) return;
+    if (!player || eng::distance(transform().position(), player->transform().position()) > kRange) {
+        // Too far to ask: every tap answers, gently.
+        if (!crossing && GameManager::instance) GameManager::instance->NotNow();
+        return;
+    }
     if (_audio) _audio->playOneShot(objectTouch);
     if (isCreature() && arrow) arrow->setActive(false);
     if (auto* anim = object().getComponentInChildren<eng::Animator>()) anim->setTrigger("Touched");
