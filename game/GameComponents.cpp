@@ -7,6 +7,7 @@
 #include "game/flow/FlowComponents.h"
 #include "game/minigames/MiniGameComponents.h"
 #include "game/minigames/ch0/Ch0Components.h"
+#include "game/minigames/ch1/Ch1Components.h"
 #include "game/minigames/ch2/Ch2Components.h"
 #include "game/minigames/ch4/Ch4Components.h"
 #include "game/story/StoryComponents.h"
@@ -30,6 +31,7 @@ void registerGameComponents() {
     registerStory1Components();
     registerMiniGameComponents();
     registerCh0Components();
+    registerCh1Components();
     registerCh2Components();
     registerCh4Components();
 }

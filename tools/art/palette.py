@@ -44,6 +44,7 @@ TURTLE_SKIN = ("#b6d98a", "#96bd6a")
 GRASS = ("#8fcf6c", "#6fb254")
 SKY = ("#bfe7f6", "#9dd3ea")
 WATER = ("#76c3e3", "#58a6cb")
+STONE = ("#c9beae", "#a89c8a")   # stepping stones, pebbles
 SOIL = ("#e6c38f", "#cfa673")
 WOOD = ("#c08a5c", "#9c6a42")
 ROOF_TILE = ("#5e7fa8", "#48658b")

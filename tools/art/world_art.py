@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the world art of Wayhome's story and developer scenes: the yard
+"""Writes the world art of Wayhome's story scenes, of the stepping-stone
+game and of the developer scenes: the yard
 of grandmother's house with its props and the family car, the chapter 0
 title page, the riverside by day with its stepping stones and river
 creatures, the chapter 1 title page, the grown-ups of the prologue, and the
@@ -27,6 +28,7 @@ import world_meadow  # noqa: E402
 import world_people  # noqa: E402
 import world_river  # noqa: E402
 import world_river_creatures  # noqa: E402
+import world_stream  # noqa: E402
 import world_title  # noqa: E402
 import world_yard  # noqa: E402
 import world_yard_props  # noqa: E402
@@ -82,6 +84,7 @@ def build():
     story1(files)
     people(files)
     testing(files)
+    world_stream.build(files)
     return files
 
 

@@ -1,0 +1,88 @@
+#include "game/minigames/ch1/Ch1_GameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/minigames/GameIntroCtrl.h"
+
+namespace game {
+
+void Ch1_GameManager::onEnable() { isClearStopStone = false; }
+
+void Ch1_GameManager::beforeFirstFrame() {
+    player = eng::refTo(engine().world().find("Player"));
+    playerTr = player;
+    originX = -500;
+    if (stageCharacter) originY = stageCharacter->transform().localPosition().y;
+    hideResultPanel();
+    isScreenTouched = false;
+    showGauge(false);
+    if (!_audio) _audio = eng::refTo(object().getComponent<eng::AudioSource>());
+}
+
+void Ch1_GameManager::showGauge(bool on) {
+    show(stageCharacter, on);
+    show(stageGauge, on);
+    show(stageGauge2, on);
+    show(stageGauge3, on);
+}
+
+void Ch1_GameManager::hideWithResult() { showGauge(false); }
+
+void Ch1_GameManager::frameTick() {
+    const Ch1_Player* child = player ? player->getComponent<Ch1_Player>() : nullptr;
+    if (GameIntroCtrl::isIntroEnd && gameState == Ch1_Player::GameState::Playing && child) {
+        showGauge(true);
+        const int jumped = child->nowStoneNum - 1;
+        if (stageGauge) stageGauge->setFillAmount(static_cast<float>(jumped) / 15);
+        if (stageCharacter) {
+            const eng::Vec3 at = stageCharacter->transform().localPosition();
+            stageCharacter->transform().setLocalPosition({originX + jumped * kGaugeStep, originY, at.z});
+        }
+    }
+    if (ended_ || !child) return;
+    gameState = child->GetGameState();
+    if (gameState != Ch1_Player::GameState::Win && gameState != Ch1_Player::GameState::Lose) return;
+    const bool win = gameState == Ch1_Player::GameState::Win;
+    eng::Log::info(win ? "GameMgr : Win" : "GameMgr : Lose");
+    ended_ = true;
+    startSequence(Ending(win), "Ending");
+}
+
+eng::Sequence Ch1_GameManager::Ending(bool win) {
+    co_await eng::waitSeconds(1.5);
+    if (win) {
+        co_await eng::waitSeconds(1.2);
+    } else if (player) {
+        const float start = player->transform().position().y;
+        while (player && player->transform().position().y >= start - kSinkDepth) {
+            eng::Vec3 p = player->transform().position();
+            p.y -= kSinkStep;
+            player->transform().setPosition(p);
+            co_await eng::waitSeconds(0.02);
+        }
+    }
+    co_await eng::waitSeconds(0.3);
+    ShowResult(win);
+}
+
+void Ch1_GameManager::describe() {
+    auto b = eng::ComponentRegistry::instance().component<Ch1_GameManager>("Ch1_GameManager");
+    describeResultFields(b)
+        .staticField("isScreenTouched", &Ch1_GameManager::isScreenTouched)
+        .staticField("isClearStopStone", &Ch1_GameManager::isClearStopStone)
+        .field("gameState", &Ch1_GameManager::gameState)
+        .field("player", &Ch1_GameManager::player)
+        .field("playerTr", &Ch1_GameManager::playerTr)
+        .field("stageGauge", &Ch1_GameManager::stageGauge)
+        .field("stageGauge2", &Ch1_GameManager::stageGauge2)
+        .field("stageGauge3", &Ch1_GameManager::stageGauge3)
+        .field("stageCharacter", &Ch1_GameManager::stageCharacter)
+        .field("originX", &Ch1_GameManager::originX)
+        .field("originY", &Ch1_GameManager::originY)
+        .method("RetryBtn", &MiniGameManager::Retry)
+        .method("QuitBtn", &MiniGameManager::Quit)
+        .method("NextBtn", &MiniGameManager::Next);
+}
+
+}  // namespace game
