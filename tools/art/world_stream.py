@@ -270,8 +270,7 @@ def child_fallen():
                   (120, CHILD_GROUND[1] + 40)).paint()
     w = child.WIDTH
     top = 214
-    c.fill(smooth_polygon([(0, top + 6), (60, top - 6), (120, top + 4), (180, top - 8), (w, top + 4), (w, 300),
-                           (0, 300)], corner=0.5), P.WATER[0])
+    c.fill(ellipse(120, top + 30, 116, 40), P.WATER[0])
     c.fill(ellipse(120, top + 4, 112, 16), "#a9dcf0")
     c.stroke(curve([(14, top + 4), (60, top - 8), (120, top + 2), (180, top - 10), (w - 14, top + 2)]), 6, P.WHITE)
     for x, y, rr in ((26, top - 30, 9), (214, top - 40, 11), (190, top - 74, 7), (46, top - 70, 6)):

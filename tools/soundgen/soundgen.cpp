@@ -790,6 +790,23 @@ Rendered stoneStep(Rng& rng) {
     return {s};
 }
 
+Rendered shellStep(Rng& rng) {
+    // Standing on the turtle's back: a soft, round "bonk" on the shell and a little splash
+    // as the turtle bobs under the child.
+    Samples s = silence(0.5);
+    addTone(s, 0.0, {.freq = 330, .endFreq = 250, .length = 0.12, .env = strike(0.002, 0.06, 0.12), .gain = 0.9});
+    addTone(s, 0.0, {.freq = 760, .endFreq = 700, .length = 0.05, .env = strike(0.001, 0.02, 0.05), .gain = 0.25});
+    addNoiseBurst(s, 0.05,
+                  {.length = 0.18,
+                   .env = strike(0.01, 0.06, 0.18),
+                   .kind = Filter::Bandpass,
+                   .freq = 1400,
+                   .q = 0.8,
+                   .gain = 0.22},
+                  rng);
+    return {s};
+}
+
 Rendered jump(Rng& rng) {
     // A springy rising "hup" and a puff of air.
     Samples s = silence(0.4);
@@ -1538,6 +1555,7 @@ constexpr std::array kSounds{
     Sound{.name = "train_depart", .render = trainDepart, .peakDb = -4, .softenHz = 7000},
     Sound{.name = "splash", .render = splash, .peakDb = -3, .softenHz = 7000},
     Sound{.name = "stone_step", .render = stoneStep, .peakDb = -4},
+    Sound{.name = "shell_step", .render = shellStep, .peakDb = -5},
     Sound{.name = "jump", .render = jump, .peakDb = -5},
     Sound{.name = "river", .render = river, .peakDb = -14, .softenHz = 6000},
     Sound{.name = "clam_bubble", .render = clamBubble, .peakDb = -5, .reverb = 0.12},
