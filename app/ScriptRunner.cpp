@@ -434,6 +434,48 @@ Outcome ScriptRunner::logHas(const std::string& text) {
     return "expected a log line containing " + eng::quotedText(text) + ", got none";
 }
 
+bool ScriptRunner::allParts(const Args& a, std::vector<std::pair<const eng::ScriptCommand*, Args>>* out,
+                            std::string* what, double* timeout) const {
+    std::vector<Args> parts(1);
+    for (const std::string& w : a) {
+        if (w == "and")
+            parts.emplace_back();
+        else
+            parts.back().push_back(w);
+    }
+    for (size_t i = 0; i < parts.size(); ++i) {
+        Args& p = parts[i];
+        const eng::ScriptCommand* c = p.empty() ? nullptr : find(p[0]);
+        if (!c || p[0].rfind("expect-", 0) != 0) {
+            *what = "until-all: part " + std::to_string(i + 1) + " must be an expect- command (usage: until-all " +
+                    "EXPECT ARGS and EXPECT ARGS ... [TIMEOUT])";
+            return false;
+        }
+        Args args(p.begin() + 1, p.end());
+        const bool last = i + 1 == parts.size();
+        if (last && static_cast<int>(args.size()) == c->maxArgs + 1 && isNumber(args.back())) {
+            if (!inRange(args.back(), 0, kMaxSeconds)) {
+                *what = "until-all: the timeout must be a number from 0 to 3600";
+                return false;
+            }
+            if (timeout) *timeout = num(args.back());
+            args.pop_back();
+        }
+        const int n = static_cast<int>(args.size());
+        if (n < c->minArgs || n > c->maxArgs) {
+            *what = "until-all: usage: " + c->usage;
+            return false;
+        }
+        if (c->check)
+            if (std::string bad = c->check(args); !bad.empty()) {
+                *what = "until-all: " + bad;
+                return false;
+            }
+        if (out) out->emplace_back(c, std::move(args));
+    }
+    return true;
+}
+
 void ScriptRunner::add(const std::string& name, eng::ScriptCommand c) { commands_[name] = std::move(c); }
 
 void ScriptRunner::addBuiltins() {
@@ -529,6 +571,29 @@ void ScriptRunner::addBuiltins() {
                                 [this](const Args& a) { return fieldIs(a); }));
     add("until-field", command(4, 5, "until-field OBJECT COMPONENT FIELD VALUE [TIMEOUT]", "sssvt",
                                [this](const Args& a) { return until(timeoutAt(a, 4), [&] { return fieldIs(a); }); }));
+    // Several expectations that must hold in the same frame: the parts are joined by "and";
+    // a number after the last part is the timeout.
+    eng::ScriptCommand all;
+    all.minArgs = 1;
+    all.maxArgs = 999;
+    all.usage = "until-all EXPECT ARGS and EXPECT ARGS ... [TIMEOUT]";
+    all.check = [this](const Args& a) -> std::string {
+        std::string what;
+        if (!allParts(a, nullptr, &what)) return what;
+        return {};
+    };
+    all.run = [this](const Args& a) -> Outcome {
+        std::vector<std::pair<const eng::ScriptCommand*, Args>> parts;
+        double timeout = kDefaultTimeout;
+        std::string what;
+        if (!allParts(a, &parts, &what, &timeout)) return what;
+        return until(timeout, [&]() -> Outcome {
+            for (auto& [c, args] : parts)
+                if (Outcome o = c->run(args)) return o;
+            return std::nullopt;
+        });
+    };
+    add("until-all", all);
     add("screenshot", command(1, 1, "screenshot FILE", "s", [this](const Args& a) -> Outcome {
             bool ok = false;
             const bool wasEnabled = engine_.renderEnabled();

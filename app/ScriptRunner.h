@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ScriptCommands.h"
@@ -55,6 +56,10 @@ private:
     void addBuiltins();
     void add(const std::string& name, eng::ScriptCommand c);
     const eng::ScriptCommand* find(const std::string& name) const;
+    /// The parts of an "until-all" line (each an expect- command and its arguments), checked;
+    /// false with `what` set when one is wrong.
+    bool allParts(const Args& a, std::vector<std::pair<const eng::ScriptCommand*, Args>>* out, std::string* what,
+                  double* timeout = nullptr) const;
     Outcome sceneIs(const std::string& name) const;
     Outcome storeIs(const std::string& key, const std::string& value) const;
     Outcome nearIs(const Args& a) const;

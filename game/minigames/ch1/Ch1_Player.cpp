@@ -61,7 +61,13 @@ bool Ch1_Player::stoneSunk(size_t k) const {
 void Ch1_Player::frameTick() {
     const eng::Input& in = engine().input();
     const bool asked = in.touchCount() > 0 || in.keyDown("a") || in.keyDown("A");
-    if (!asked || !GameIntroCtrl::isIntroEnd || gameState != GameState::Playing || Gm::isScreenTouched) return;
+    if (!asked || !GameIntroCtrl::isIntroEnd || gameState != GameState::Playing) return;
+    if (Gm::isScreenTouched) {
+        // Every new tap answers; a finger held down waits quietly for the next jump.
+        const bool newTap = in.mouseButtonDown(0) || in.keyDown("a") || in.keyDown("A");
+        if (newTap && audio_) audio_->playOneShot(notNow);
+        return;
+    }
     Gm::isScreenTouched = true;
     if (audio_) audio_->playOneShot(jump);
     Jump();
@@ -303,7 +309,8 @@ void Ch1_Player::describe() {
         .field("stepStone", &Ch1_Player::stepStone)
         .field("stepNamsaeng", &Ch1_Player::stepNamsaeng)
         .field("fallRiver", &Ch1_Player::fallRiver)
-        .field("arriveLand", &Ch1_Player::arriveLand);
+        .field("arriveLand", &Ch1_Player::arriveLand)
+        .field("notNow", &Ch1_Player::notNow);
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ public:
     bool isTemp = false;
     GameState gameState = GameState::Playing;
     eng::AudioClipRef jump, stepStone, stepNamsaeng, fallRiver, arriveLand;
+    /// A new touch while a jump or the camera is under way: a gentle "not now".
+    eng::AudioClipRef notNow;
 
     /// The landing point is this far below where the child stands.
     static constexpr float kStandHeight = 2.4f;

@@ -65,6 +65,7 @@ repeat 2
     frames 1
   end
 end
+until-all expect-field Box Recorder value 5 and expect-near Box 1 2 0.01 and expect-active Off false 1
 load-scene Next
 until-scene Next 1
 echo "한글 메모 ok"
@@ -87,6 +88,8 @@ TEST_F(Script, AFailedExpectationNamesItsLineAndExitsOne) {
         {"expect-near Box 0 0 0.5\n", "s.wh:1: expected \"Box\" within 0.5 of (0, 0), got (1, 2, 0)"},
         {"until-active Off true 0.2\n", "s.wh:1: expected \"Off\" active true, got false"},
         {"tap-object Nobody\n", "s.wh:1: expected an active object \"Nobody\""},
+        {"until-all expect-near Box 1 2 0.01 and expect-field Box Recorder value 6 0.2\n",
+         "s.wh:1: expected Box Recorder.value = 6, got 5 (after waiting"},
     };
     for (const Case& c : cases) {
         auto r = play(c.script);
@@ -109,6 +112,10 @@ TEST_F(Script, MalformedLinesExitTwoBeforeAnythingRuns) {
         {"frames 1e12\n", "s.wh:1: \"1e12\" is not a whole number from 0"},
         {"repeat 3000000000\nend\n", "s.wh:1: usage: repeat N"},
         {"set-store KEY 4294967296\n", "s.wh:1: \"4294967296\" is not a whole 32-bit number"},
+        {"until-all frames 1 and expect-scene Play\n", "s.wh:1: until-all: part 1 must be an expect- command"},
+        {"until-all expect-scene Play and expect-near Box 1 2\n", "s.wh:1: until-all: usage: expect-near NAME X Y"},
+        {"until-all expect-active Box perhaps\n", "s.wh:1: until-all: \"perhaps\" is not true or false"},
+        {"until-all expect-active Box true 1e99\n", "s.wh:1: until-all: the timeout must be a number from 0 to 3600"},
     });
 }
 

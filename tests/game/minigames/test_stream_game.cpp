@@ -3,6 +3,7 @@
 // turning stone pointing down, the camera at the last stones, a stone sinking under the
 // child, the turtle's sound, and the closing sequences.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/audio/AudioModule.h"
@@ -180,10 +181,18 @@ TEST_F(StreamGame, ATurningStonePointingDownSendsTheChildBackAStone) {
 TEST_F(StreamGame, TheCameraMovesOnFromStonesFiveAndTenAndIsAlreadyThereFromFifteen) {
     standOn(5);
     jump();
-    untilLanded();
+    const eng::Vec3 six = stone(6)->transform().position();
+    auto player = [&] { return obj("Player")->transform().position(); };
+    secondsWhile([&] { return std::abs(player().x - six.x) > 1e-3 || std::abs(player().y - six.y - 2.4f) > 1e-3; }, 5);
+    t->seconds(0.5);
+    EXPECT_LT(obj("Main Camera")->transform().position().x, 25.2f) << "the camera is still on its way";
     EXPECT_TRUE(Ch1_GameManager::isScreenTouched) << "touches wait for the camera";
-    secondsWhile([&] { return Ch1_GameManager::isScreenTouched; }, 6);
+    t->tap(960, 600);
+    EXPECT_EQ(plays("not_now"), 1) << "a tap while the camera moves answers, and does not jump";
+    EXPECT_EQ(child().nowStoneNum, 6);
+    secondsWhile([&] { return Ch1_GameManager::isScreenTouched; }, 10);
     EXPECT_NEAR(obj("Main Camera")->transform().position().x, 25.2, 1e-4);
+    EXPECT_FALSE(Ch1_GameManager::isScreenTouched);
 
     obj("Main Camera")->transform().setPosition({50.17f, 0, -10});
     standOn(15);
