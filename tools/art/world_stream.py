@@ -125,8 +125,8 @@ def stone_body(a, w, cy, moss=False, lift=0.0):
 
 def water_over(a, w, from_y):
     """The water closing over the lower part of something going under."""
-    a.fill(smooth_polygon([(0, from_y), (w * 0.3, from_y - 8), (w * 0.7, from_y + 6), (w, from_y - 4), (w, 120),
-                           (0, 120)], corner=0.5), P.WATER[0])
+    a.fill(smooth_polygon([(0, from_y), (w * 0.3, from_y - 8), (w * 0.7, from_y + 6), (w, from_y - 4), (w, 140),
+                           (0, 140)], corner=0.5), P.WATER[0])
     a.stroke(curve([(8, from_y), (w * 0.3, from_y - 8), (w * 0.7, from_y + 6), (w - 8, from_y - 4)]), 5, "#a9dcf0")
 
 
