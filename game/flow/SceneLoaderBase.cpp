@@ -1,6 +1,7 @@
 #include "game/flow/SceneLoaderBase.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/dialogue/DialogueManager.h"
 
@@ -25,16 +26,24 @@ void SceneLoaderBase::beforeFirstFrame() {
 }
 
 eng::Sequence SceneLoaderBase::LoadingScene(std::string name) {
-    auto load = engine().scenes().loadSceneAsync(name);
-    if (!load) co_return;  // the engine logged "scene not found"; the loader has no fallback
-    load->allowSceneActivation = false;
-    while (!load->isDone()) {
-        co_await eng::waitSeconds(kPollSeconds);
-        // Counts the fixed step, not the real length of the wait: the polls' overrun is extra.
-        time += kPollSeconds;
-        if (load->progress() >= 0.9f) break;
+    auto load = engine().scenes().loadSceneAsync(name);  // nullptr: the engine logged why
+    if (load) {
+        load->allowSceneActivation = false;
+        while (!load->isDone()) {
+            co_await eng::waitSeconds(kPollSeconds);
+            // Counts the fixed step, not the real length of the wait: the polls' overrun is extra.
+            time += kPollSeconds;
+            if (load->progress() >= 0.9f) break;
+        }
     }
     if (time <= kMinimumSeconds) co_await eng::waitSeconds(kMinimumSeconds - time);
+    if (!load || load->failed()) {
+        // No dead end on the loading screen: back to the menu, the record as it is, so that
+        // continue offers the same place again once the scene exists.
+        eng::Log::error("cannot open " + name + ": back to " + kFallbackScene);
+        engine().scenes().loadScene(kFallbackScene);
+        co_return;
+    }
     load->allowSceneActivation = true;
 }
 

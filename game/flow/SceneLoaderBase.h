@@ -22,9 +22,12 @@ public:
     /// Polling step of the loading sequence, and the counted time the cover stays at least.
     static constexpr float kPollSeconds = 0.02f;
     static constexpr float kMinimumSeconds = 3.0f;
+    /// Where the loader goes when its target cannot be opened (after the cover's minimum time).
+    static constexpr const char* kFallbackScene = "MainScene";
 
     /// Loads `name` in the background and lets it replace the loader after at least
-    /// kMinimumSeconds of counted polling.
+    /// kMinimumSeconds of counted polling. A target that cannot be loaded (no such scene, a
+    /// broken file) is logged, and the loader returns to kFallbackScene with the record kept.
     eng::Sequence LoadingScene(std::string name);
 
 protected:

@@ -55,19 +55,41 @@ TEST_P(Loaders, CountTheFixedPollStepNotTheRealWait) {
     }
 }
 
-TEST_P(Loaders, AnUnknownTargetLeavesTheGameOnTheLoadingScreen) {
-    gm().nowStoryChapter = 0;
-    gm().nowStoryStage = 9;
-    gm().nowChapter = 5;
-    gm().nowStage = 5;
-    go(GetParam());
-    t->frames(1);
-    const std::string name = std::string(GetParam()) == "StorySceneLoader" ? "Story0-9" : "Chapter5-5";
-    EXPECT_TRUE(eng::Log::contains("scene not found: " + name));
-    t->seconds(4);
-    EXPECT_EQ(scene(), GetParam());
-    EXPECT_EQ(loader().fadeCg->alpha(), 1.0f);
-    EXPECT_TRUE(obj("Loading/Child")->activeInHierarchy());
+TEST_P(Loaders, ATargetThatCannotOpenReturnsToTheMenuAfterTheCoverWithTheRecordKept) {
+    // A record pointing at no scene, at a listed scene without its file, and at a broken file.
+    struct Case {
+        const char* what;
+        int chapter, stage;
+        const char* logged;
+    };
+    t->engine().scenes().addScene("Story0-8", t->dataDir() + "/no-such-file.json");
+    t->engine().scenes().addScene("Chapter5-4", t->dataDir() + "/no-such-file.json");
+    t->addScene("Story0-7", R"({"objects": [{"name": "Broken", "components": [{"type": "NoSuchComponent"}]}]})");
+    t->addScene("Chapter5-3", R"({"objects": [{"name": "Broken", "components": [{"type": "NoSuchComponent"}]}]})");
+    const bool story = std::string(GetParam()) == "StorySceneLoader";
+    for (Case c : {Case{"not in the catalogue", story ? 0 : 5, 9, "scene not found: "},
+                   Case{"listed without a file", story ? 0 : 5, story ? 8 : 4, "scene not found: "},
+                   Case{"a broken file", story ? 0 : 5, story ? 7 : 3, "scene not loaded: "}}) {
+        SCOPED_TRACE(c.what);
+        open("FlowStart");
+        (story ? gm().nowStoryChapter : gm().nowChapter) = c.chapter;
+        (story ? gm().nowStoryStage : gm().nowStage) = c.stage;
+        gm().SaveGameData();
+        go(GetParam());
+        t->frames(2);
+        const std::string name =
+            (story ? "Story" : "Chapter") + std::to_string(c.chapter) + "-" + std::to_string(c.stage);
+        EXPECT_TRUE(eng::Log::contains(c.logged + name));
+        t->seconds(2.8);
+        ASSERT_EQ(scene(), GetParam()) << "the cover stays up for its minimum time";
+        EXPECT_EQ(loader().fadeCg->alpha(), 1.0f);
+        EXPECT_TRUE(obj("Loading/Child")->activeInHierarchy());
+        EXPECT_GE(secondsUntilScene("MainScene", 0.5), 0) << "no dead end on the loading screen";
+        EXPECT_TRUE(eng::Log::contains("cannot open " + name + ": back to MainScene"));
+        EXPECT_EQ(story ? gm().nowStoryChapter : gm().nowChapter, c.chapter) << "the record is kept";
+        EXPECT_EQ(story ? gm().nowStoryStage : gm().nowStage, c.stage);
+        EXPECT_EQ(t->engine().store().get(story ? "STORY_STAGE" : "GAME_STAGE", -1), c.stage);
+    }
 }
 
 TEST_P(Loaders, EndARunningConversationOnArrival) {
