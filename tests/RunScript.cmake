@@ -9,8 +9,14 @@ if(first MATCHES "^# args: (.*)$")
   string(REPLACE "@TESTS@" "${TESTS_DIR}" args "${CMAKE_MATCH_1}")
   separate_arguments(extra UNIX_COMMAND "${args}")
 endif()
+# With -DXVFB_RUN=path the script plays in a window on a virtual 1920 x 1080 display, with
+# measured frame times instead of the fixed headless step.
+set(run ${WAYHOME} --headless)
+if(XVFB_RUN)
+  set(run ${XVFB_RUN} -a -s "-screen 0 1920x1080x24" ${WAYHOME} --windowed)
+endif()
 execute_process(
-  COMMAND ${WAYHOME} --headless --data-dir ${WORK} ${extra} --script ${SCRIPT}
+  COMMAND ${run} --data-dir ${WORK} ${extra} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -75,6 +75,8 @@ struct TypeInfo {
     /// For a record a file may also give as a text (a reference to a file of its own, like a
     /// conversation): fills the record from that text or throws FieldError.
     std::function<void(void* owner, const std::string& text, LoadContext&)> readText;
+    /// Records only: a check run after a scene file wrote the record; "" when fine.
+    std::function<std::string(const void* record)> validateRecord;
     const FieldBinding* field(const std::string& n) const;
     /// Reads a JSON object into `owner` field by field; unknown keys are errors. A text is
     /// read by `readText` where the type has one.
@@ -197,7 +199,8 @@ public:
     }
     /// Takes over the bindings of an already registered base type.
     TypeBuilder& inherits(const std::string& baseName);
-    /// A check run after the fields of a scene file were read; return "" when fine.
+    /// A check run after the fields of a scene file were read; return "" when fine. On a
+    /// record type it runs wherever a scene file writes such a record.
     TypeBuilder& validate(std::function<std::string(const C&)> check);
 
 private:
@@ -301,8 +304,12 @@ TypeBuilder<C>& TypeBuilder<C>::inherits(const std::string& baseName) {
 
 template <class C>
 TypeBuilder<C>& TypeBuilder<C>::validate(std::function<std::string(const C&)> check) {
-    if (auto* ct = dynamic_cast<ComponentType*>(&info_))
-        ct->validate = [check](const Component& c) { return check(static_cast<const C&>(c)); };
+    if constexpr (std::is_base_of_v<Component, C>) {
+        if (auto* ct = dynamic_cast<ComponentType*>(&info_))
+            ct->validate = [check](const Component& c) { return check(static_cast<const C&>(c)); };
+    } else {
+        info_.validateRecord = [check](const void* r) { return check(*static_cast<const C*>(r)); };
+    }
     return *this;
 }
 
@@ -482,6 +489,8 @@ struct FieldTraits {
             const TypeInfo* info = ComponentRegistry::instance().findRecord(typeid(T));
             if (!info) throw FieldError(std::string("record type not registered: ") + typeid(T).name());
             info->readObject(&v, j, ctx);
+            if (info->validateRecord)
+                if (std::string problem = info->validateRecord(&v); !problem.empty()) throw FieldError(problem);
         }
     }
     static json write(const T& v) {

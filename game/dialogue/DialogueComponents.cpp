@@ -25,6 +25,11 @@ void describeDialogueRecords() {
             // "SCENE#HEADING": the conversation as its writer keeps it, in assets/dialogue.
             const std::string assets = eng::Engine::exists() ? eng::Engine::current().options().assetsDir : "";
             ConversationFile::read(d, reference, assets, ctx);
+        })
+        // A conversation with nothing to say would hold its event for ever: the box
+        // refuses it. A holder may still leave its conversation out.
+        .validate([](const Dialogue& d) -> std::string {
+            return d.sentences.empty() ? "the conversation has no sentences" : d.problem();
         });
 }
 }  // namespace

@@ -69,6 +69,9 @@ void DialogueManager::frameTick() {
         curSceneName = scene;
         if (cv) cv->setWorldCamera(eng::Camera::main());
     }
+    // A press while a sentence types finishes it at the next typing step, whichever frame
+    // that step falls in (steps come only every other frame at 60 fps).
+    if (typing_ && isFirstTalking && engine().input().mouseButtonDown(0)) pressWhileTyping_ = true;
     if (!tapToAdvance()) return;
     playOneShot(advanceSound);
     text->setText("");
@@ -82,17 +85,23 @@ void DialogueManager::frameTick() {
 bool DialogueManager::tapToAdvance() const {
     const eng::Input& in = engine().input();
     // The held press itself counts as a held button, so any tap passes the second test.
-    return talking && isFirstTalking && !isSentenceOutput && in.mouseButtonDown(0) &&
+    // Taps while the box closes are ignored: one would stop the closing and bring the
+    // conversation back (for instance over the menu after "back to menu, yes").
+    return talking && !closing_ && isFirstTalking && !isSentenceOutput && in.mouseButtonDown(0) &&
            (in.isPointerOverWidget() || in.anyKey()) && count > 0;
 }
 
 void DialogueManager::ShowDialogue(const Dialogue& dialogue) {
+    // A refused conversation lowers `talking`, which the event's lead-in raised: the
+    // event's watcher then ends the event instead of waiting for ever.
     if (dialogue.sentences.empty()) {
         eng::Log::warning("DialogueManager: a conversation without sentences was not shown");
+        if (listSentences.empty()) talking = false;
         return;
     }
     if (std::string problem = dialogue.problem(); !problem.empty()) {
         eng::Log::error("DialogueManager: " + problem);
+        if (listSentences.empty()) talking = false;
         return;
     }
     if (GameManager* gm = GameManager::instance.get(); gm && gm->diaryOpened) gm->diaryOpened = false;
@@ -147,20 +156,20 @@ eng::Sequence DialogueManager::SentenceSequence() {
         playOneShot(barkSound);
     isSentenceOutput = true;
     co_await eng::waitSeconds(0.3);
+    typing_ = true;
+    pressWhileTyping_ = false;
     for (const std::string& ch : characters(sentence)) {
         text->setText(text->text() + ch);
-        const eng::Input& in = engine().input();
-        if (!isFirstTalking || !in.mouseButtonDown(0)) {
-            co_await eng::waitSeconds(0.02);
-            isFirstTalking = true;
-            continue;
-        }
-        if (in.isPointerOverWidget()) {
+        // A press noted by the frame tick since the last step, or one in this very frame.
+        if (pressWhileTyping_ || (isFirstTalking && engine().input().mouseButtonDown(0))) {
             text->setText(sentence);
             break;
         }
-        // The press is still current: the rest of the sentence comes within this frame.
+        co_await eng::waitSeconds(0.02);
+        isFirstTalking = true;
     }
+    typing_ = false;
+    pressWhileTyping_ = false;
     isFirstTalking = true;
     isSentenceOutput = false;
     count += 1;
@@ -249,6 +258,7 @@ void DialogueManager::setChange(bool side0Back) {
 }
 
 eng::Sequence DialogueManager::ProlongExit() {
+    closing_ = true;
     co_await eng::waitSeconds(0.1);
     setHudButtons(true);
     blur->setEnabled(false);
@@ -276,6 +286,8 @@ eng::Sequence DialogueManager::ProlongExit() {
     // Closed from outside (back to the menu, a loader) while a sentence was still typing:
     // that typing must not go on into the idle box.
     stopSequence(kSentenceSequence);
+    typing_ = false;
+    closing_ = false;
 }
 
 void DialogueManager::setHudButtons(bool on) {
@@ -325,6 +337,7 @@ void DialogueManager::describe() {
         .field("advanceSound", &DialogueManager::advanceSound)
         .field("barkSound", &DialogueManager::barkSound)
         .field("barkSpeaker", &DialogueManager::barkSpeaker)
+        .property<bool>("closing", [](const DialogueManager& m) { return m.closing(); })
         .property<std::vector<eng::SpriteRef>>("listSprites", [](const DialogueManager& m) { return m.portraits(); })
         .property<std::vector<eng::SpriteRef>>("listInitImages",
                                                [](const DialogueManager& m) { return m.startPortraits(); })

@@ -73,6 +73,8 @@ public:
 
     const std::vector<eng::SpriteRef>& portraits() const { return listSprites; }
     const std::vector<eng::SpriteRef>& startPortraits() const { return listInitImages; }
+    /// The box is closing (the 0.1 s after the last tap, back to the menu, a loader).
+    bool closing() const { return closing_; }
 
     static void describe();
 
@@ -95,6 +97,9 @@ private:
 
     std::vector<eng::SpriteRef> listSprites;
     std::vector<eng::SpriteRef> listInitImages;
+    bool typing_ = false;            ///< a sentence is being typed out, character by character
+    bool pressWhileTyping_ = false;  ///< a press came during typing: finish the sentence
+    bool closing_ = false;           ///< the closing wait runs; taps are ignored
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "game/explore/Player.h"
 
 namespace game {
@@ -28,9 +29,23 @@ void PathFinding::beforeFirstFrame() {
 
 eng::Vec2 PathFinding::seekerPosition() const { return seeker->transform().position().xy(); }
 
-void PathFinding::moveSeekerTowards(eng::Vec2 point) {
-    const eng::Vec2 next = eng::moveTowards(seekerPosition(), point, moveSpeed * eng::frameTime());
+void PathFinding::moveSeekerTowards(eng::Vec2 point, float maxDistance) {
+    const eng::Vec2 next = eng::moveTowards(seekerPosition(), point, maxDistance);
     seeker->transform().setPosition(eng::Vec3(next, 0));
+}
+
+void PathFinding::noteTouch() {
+    auto& input = engine().input();
+    if (input.touchCount() == 0 || input.isPointerOverWidget()) return;
+    auto& toWorld = engine().screen().screenToWorld;
+    if (toWorld)
+        if (auto w = toWorld(input.touch(0).position)) touchOrigin = w->xy();
+}
+
+void PathFinding::frameTick() {
+    // Physics ticks come every 0.02 s of game time, so at more than 50 frames a second some
+    // frames have none: a one-frame tap there would be lost without this.
+    if (walkable) noteTouch();
 }
 
 void PathFinding::physicsTick() {
@@ -38,12 +53,7 @@ void PathFinding::physicsTick() {
         touchSave = seekerPosition();
         return;
     }
-    auto& input = engine().input();
-    if (input.touchCount() > 0 && !input.isPointerOverWidget()) {
-        auto& toWorld = engine().screen().screenToWorld;
-        if (toWorld)
-            if (auto w = toWorld(input.touch(0).position)) touchOrigin = w->xy();
-    }
+    noteTouch();
     if (!eng::nearlyEqual(touchSave, touchOrigin)) {
         touchSave = touchOrigin;
         StartFindPath(seekerPosition(), touchSave);
@@ -89,33 +99,42 @@ eng::Sequence PathFinding::FindPath(eng::Vec2 startPos, eng::Vec2 targetPos) {
             PushWay(SimplifyPath(*path));
             success = true;
         }
+        // No way there: the child stops where it stands, as on a blocked cell.
+        if (!success) stopWalking();
         co_await eng::nextFrame();
         if (!success) co_return;
         isWalking = true;
+        eng::StepPace pace(kStepWait);
         while (true) {
             if (wayQueue.empty()) {
                 isWalking = false;
                 co_return;
             }
-            moveSeekerTowards(wayQueue.front());
+            moveSeekerTowards(wayQueue.front(), pace.distance(moveSpeed));
             if (eng::nearlyEqual(eng::Vec3(seekerPosition(), 0), eng::Vec3(wayQueue.front(), 0))) wayQueue.pop_front();
-            co_await eng::waitSeconds(0.02);
+            co_await eng::waitSeconds(kStepWait);
         }
     }
     // A blocked target: the player stops where it stands.
     const eng::Vec2 stop = seekerPosition();
+    eng::StepPace pace(0.03);
     while (true) {
-        moveSeekerTowards(stop);
+        moveSeekerTowards(stop, pace.distance(moveSpeed));
         co_await eng::waitSeconds(0.03);
         const eng::Vec2 now = seekerPosition();
         if (std::trunc(now.x) == std::trunc(stop.x) && std::trunc(now.y) == std::trunc(stop.y)) {
-            if (auto* player = seeker->getComponent<Player>())
-                if (player->playerAnim) player->playerAnim->setBool("Walking", false);
-            wayQueue.clear();
+            stopWalking();
             co_await eng::nextFrame();
             co_return;
         }
     }
+}
+
+void PathFinding::stopWalking() {
+    if (auto* player = seeker->getComponent<Player>())
+        if (player->playerAnim) player->playerAnim->setBool("Walking", false);
+    wayQueue.clear();
+    isWalking = false;
 }
 
 void PathFinding::describe() {

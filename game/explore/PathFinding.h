@@ -20,6 +20,8 @@ public:
     static bool walkable;
     eng::Vec2 touchOrigin{};
     eng::Vec2 touchSave{};
+    /// The walk's speed as scenes give it; the child covers half of it per second of game
+    /// time (a step of moveSpeed / 60 every other frame at 60 frames a second, every frame rate alike).
     float moveSpeed = 20;
     bool isWalking = false;
 
@@ -39,10 +41,17 @@ protected:
     void onCreate() override;
     void beforeFirstFrame() override;
     void physicsTick() override;
+    void frameTick() override;
 
 private:
+    /// The walk waits this long after each step.
+    static constexpr double kStepWait = 0.02;
     eng::Vec2 seekerPosition() const;
-    void moveSeekerTowards(eng::Vec2 point);
+    void moveSeekerTowards(eng::Vec2 point, float maxDistance);
+    /// Remembers where a finger is down, so that a tap between two physics ticks still walks.
+    void noteTouch();
+    /// The child stands: no waypoints, "Walking" false.
+    void stopWalking();
     AStarSearch search_;
 };
 

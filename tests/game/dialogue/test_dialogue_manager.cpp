@@ -117,6 +117,84 @@ TEST_F(DialogueScene, APressWhileTypingCompletesTheSentenceWithoutAdvancing) {
     EXPECT_FALSE(dm().isSentenceOutput);
 }
 
+TEST_F(DialogueScene, APressInAnyFrameOfTypingCompletesTheSentenceAtTheNextStep) {
+    // At 60 fps a typing step runs every other frame: a press in either frame counts.
+    const std::string sentence = "멍멍! 푸실아, 같이 가자! 저기 나비가 있어.";
+    for (int offset : {0, 1, 2, 3}) {
+        SCOPED_TRACE(offset);
+        open();
+        talk({{"A", "안녕"}, {"B", sentence}});
+        ASSERT_TRUE(typed(1));
+        tapBox();
+        ASSERT_TRUE(until([&] { return shown().size() > 9; })) << "the second sentence types";
+        t->frames(offset);
+        ASSERT_TRUE(dm().isSentenceOutput);
+        tapBox();  // press frame, release frame
+        t->frames(1);
+        EXPECT_EQ(shown(), sentence) << "complete by the next typing step";
+        EXPECT_FALSE(dm().isSentenceOutput);
+        EXPECT_EQ(dm().count, 2) << "the press finished the sentence without advancing";
+    }
+}
+
+TEST_F(DialogueScene, TapsWhileTheBoxClosesAreIgnored) {
+    // Back to the menu (or a loader) closes the box from outside while a sentence waits for
+    // its tap; a quick tap then must not bring the conversation back.
+    struct Case {
+        const char* what;
+        bool lastSentence;
+    };
+    for (Case c : {Case{"closed from outside", false}, Case{"closed by the last tap", true}}) {
+        SCOPED_TRACE(c.what);
+        open();
+        talk({{"A", "안녕"}, {"B", "잘 가"}});
+        ASSERT_TRUE(typed(1));
+        if (c.lastSentence) {
+            tapBox();
+            ASSERT_TRUE(typed(2));
+            t->input().press({960, 540});
+            t->frames(1);
+            t->input().release();
+        } else {
+            dm().ExitDialogue();
+        }
+        ASSERT_TRUE(dm().closing());
+        for (int i = 0; i < 3; ++i) tapBox();
+        t->seconds(1);
+        EXPECT_FALSE(dm().talking);
+        EXPECT_FALSE(dm().closing());
+        EXPECT_TRUE(dm().listSentences.empty());
+        EXPECT_EQ(shown(), "");
+        EXPECT_FALSE(dm().blur->enabled());
+        EXPECT_TRUE(pathFinder().activeSelf());
+    }
+}
+
+TEST_F(DialogueScene, ARefusedConversationLowersTalking) {
+    // A lead-in raises `talking` before it asks for its conversation; if the box refuses
+    // the conversation, the flag must fall or the event waits for ever.
+    struct Case {
+        const char* what;
+        game::Dialogue dialogue;
+    };
+    game::Dialogue noBubbles = dialoguetest::conversation(pic, {{"A", "하나"}, {"B", "둘"}});
+    noBubbles.dialogueWindows.pop_back();
+    for (const Case& c : {Case{"no sentences", game::Dialogue{}}, Case{"a bubble missing", noBubbles}}) {
+        SCOPED_TRACE(c.what);
+        open();
+        dm().talking = true;
+        talker().dialogue = c.dialogue;
+        talker().StartDialogue();
+        EXPECT_FALSE(dm().talking);
+        EXPECT_TRUE(dm().listSentences.empty());
+    }
+    // A conversation on show is not ended by a refused one.
+    open();
+    talk({{"A", "안녕"}});
+    dm().ShowDialogue(game::Dialogue{});
+    EXPECT_TRUE(dm().talking);
+}
+
 TEST_F(DialogueScene, SidesDecideWhereTheTextStandsAndABracketCentresItVertically) {
     talk({{"A", "[밤이 되었어요]"}, {"B", "[아침이에요]"}, {"A", "안녕"}, {"B", "반가워"}});
     struct Case {
@@ -327,6 +405,9 @@ TEST(DialogueSceneFiles, ABrokenConversationIsASceneFileErrorThatSaysWhatIsWrong
         {R"({"sentences": ["하나"], "dialogueWindows": [{"dwSprites": ["child_s_0", "child_s_1"]}]})", "InitImages"},
         {R"({"sentences": ["하나", "둘"], "sprites": ["child_s_0"], "dialogueWindows": [{"dwSprites": ["child_s_0"]}, {"dwSprites": ["dog_s_0"]}], "InitImages": [null]})",
          "only 1 portraits"},
+        // An event whose conversation is written but empty would wait for ever.
+        {R"({"sentences": [], "dialogueWindows": [], "InitImages": [null]})", "the conversation has no sentences"},
+        {R"({})", "the conversation has no sentences"},
     };
     for (const Case& c : cases) {
         test::TestEngine t;
@@ -337,7 +418,16 @@ TEST(DialogueSceneFiles, ABrokenConversationIsASceneFileErrorThatSaysWhatIsWrong
                 c.dialogue + "}]}]}");
         EXPECT_FALSE(t.engine().scenes().loadNow("Bad")) << c.dialogue;
         EXPECT_TRUE(eng::Log::contains(c.message)) << c.dialogue;
+        EXPECT_TRUE(eng::Log::contains("Bad.json")) << "names the file";
+        EXPECT_TRUE(eng::Log::contains("Talker")) << "names the object";
     }
+}
+
+TEST(DialogueSceneFiles, AHolderMayLeaveItsConversationOut) {
+    // An event that only moves things (the prologue's walk-off) carries a holder without one.
+    test::TestEngine t;
+    t.addScene("Quiet", R"({"objects": [{"name": "Event5", "components": [{"type": "NPC_for_test_Dialogue"}]}]})");
+    EXPECT_TRUE(t.engine().scenes().loadNow("Quiet"));
 }
 
 TEST(DialogueSceneFiles, AConversationReadFromAFileKeepsEachBubbleEntryApart) {

@@ -190,3 +190,86 @@ TEST(PrologueWalking, HalfSpeedAndTheWalkEndsStanding) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walkable cell at (-6.5, 2.5) that walls close in on every side.
+constexpr const char* kEnclosedCell = R"(,
+      {"name": "Top", "layer": "Obstacle", "position": [-6.5, 3.5, 0], "components": [{"type": "BoxCollider2D", "size": [3, 0.9]}]},
+      {"name": "Bottom", "layer": "Obstacle", "position": [-6.5, 1.5, 0], "components": [{"type": "BoxCollider2D", "size": [3, 0.9]}]},
+      {"name": "Left", "layer": "Obstacle", "position": [-7.5, 2.5, 0], "components": [{"type": "BoxCollider2D", "size": [0.9, 3]}]},
+      {"name": "Right", "layer": "Obstacle", "position": [-5.5, 2.5, 0], "components": [{"type": "BoxCollider2D", "size": [0.9, 3]}]})";
+
+TEST(WalkingUnreachable, ATapOnACellThatCannotBeReachedEndsTheWalk) {
+    test::TestEngine t({.withPresentation = true, .withPhysics = true});
+    t.openScene("Field", field(kEnclosedCell));
+    t.frames(1);
+    auto* pf = t.world().findPath("A**/A*")->getComponent<PathFinding>();
+    auto* player = t.world().find("Player");
+    auto* anim = player->getComponent<eng::Animator>();
+    ASSERT_TRUE(t.world().findPath("A**/A*")->getComponent<Grid>()->NodeFromWorldPoint({-6.5f, 2.5f})->walkable);
+    auto tapWorld = [&](float x, float y) {
+        const eng::Vec2 s = eng::Camera::main()->worldToScreen({x, y, 0});
+        t.tap(s.x, s.y);
+    };
+    tapWorld(-8.5f, -4.5f);
+    t.seconds(0.3);
+    ASSERT_TRUE(anim->getBool("Walking"));
+    tapWorld(-6.5f, 2.5f);
+    t.frames(3);
+    EXPECT_TRUE(pf->wayQueue.empty());
+    EXPECT_FALSE(anim->getBool("Walking")) << "the child stands";
+    EXPECT_FALSE(pf->isWalking);
+    auto& rec = t.engine().module<eng::AudioModule>()->recorder();
+    rec.clear();
+    const eng::Vec3 stopped = player->transform().position();
+    t.seconds(1.5);
+    EXPECT_EQ(rec.plays("footstep"), 0) << "no footsteps on the spot";
+    EXPECT_NEAR(player->transform().position().x, stopped.x, 1e-5);
+}
+
+TEST(WalkingPace, EveryFrameRateWalksTheSameWayInTheSameTime) {
+    // Nine cells to the left at moveSpeed 20: the child covers 10 units a second.
+    struct Case {
+        double fps;
+    };
+    std::vector<double> arrivals;
+    for (Case c : {Case{30}, Case{60}, Case{120}}) {
+        SCOPED_TRACE(c.fps);
+        test::TestEngine t({.withPresentation = true, .withPhysics = true, .fps = c.fps});
+        t.openScene("Field", field());
+        t.frames(1);
+        auto* player = t.world().find("Player");
+        const eng::Vec2 s = eng::Camera::main()->worldToScreen({-8.5f, 0.5f, 0});
+        t.tap(s.x, s.y);
+        const double start = t.clock().gameTime();
+        double halfway = -1, arrival = -1;
+        while (t.clock().gameTime() - start < 3 && arrival < 0) {
+            t.frames(1);
+            const float x = player->transform().position().x;
+            if (halfway < 0 && x <= -4.0f) halfway = t.clock().gameTime() - start;
+            if (x <= -8.5f + 1e-4f) arrival = t.clock().gameTime() - start;
+        }
+        ASSERT_GT(arrival, 0) << "arrived";
+        EXPECT_NEAR(halfway, 0.45, 0.08);
+        EXPECT_NEAR(arrival, 0.9, 0.08);
+        arrivals.push_back(arrival);
+    }
+    EXPECT_NEAR(arrivals[0], arrivals[2], 0.07) << "30 and 120 frames a second arrive together";
+}
+
+TEST(WalkingPace, AOneFrameTapBetweenTwoPhysicsTicksStillWalks) {
+    // At 120 frames a second most frames have no physics tick; a tap in any of them counts.
+    for (int offset = 0; offset < 5; ++offset) {
+        SCOPED_TRACE(offset);
+        test::TestEngine t({.withPresentation = true, .withPhysics = true, .fps = 120});
+        t.openScene("Field", field());
+        t.frames(1 + offset);
+        const eng::Vec2 s = eng::Camera::main()->worldToScreen({-4.5f, 0.5f, 0});
+        t.tap(s.x, s.y);
+        t.seconds(1);
+        EXPECT_NEAR(t.world().find("Player")->transform().position().x, -4.5f, 1e-4);
+    }
+}
+
+}  // namespace
