@@ -11,9 +11,17 @@ if(first MATCHES "^# args: (.*)$")
 endif()
 # With -DXVFB_RUN=path the script plays in a window on a virtual 1920 x 1080 display, with
 # measured frame times instead of the fixed headless step.
+# XVFB_SCREEN gives another display size, and FULL_SCREEN=ON plays full screen instead.
 set(run ${WAYHOME} --headless)
 if(XVFB_RUN)
-  set(run ${XVFB_RUN} -a -s "-screen 0 1920x1080x24" ${WAYHOME} --windowed)
+  if(NOT XVFB_SCREEN)
+    set(XVFB_SCREEN 1920x1080x24)
+  endif()
+  set(mode --windowed)
+  if(FULL_SCREEN)
+    set(mode "")
+  endif()
+  set(run ${XVFB_RUN} -a -s "-screen 0 ${XVFB_SCREEN}" ${WAYHOME} ${mode})
 endif()
 execute_process(
   COMMAND ${run} --data-dir ${WORK} ${extra} --script ${SCRIPT}

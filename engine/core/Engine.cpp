@@ -84,6 +84,9 @@ void Engine::runFrame(double realDelta) {
     // 8. Destroys, scene change, settings.
     world_.flushDestroys();
     scenes_->endOfFrame();
+    // A new scene's objects may remove themselves on creation (later copies of persistent
+    // managers): gone before the scene is first drawn.
+    world_.flushDestroys();
     store_->flush();
 
     // 9. Render.

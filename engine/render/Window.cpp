@@ -41,8 +41,13 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     std::unique_ptr<Window> w(new Window());
     w->windowed_ = windowed;
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    w->window_ = SDL_CreateWindow("Wayhome", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed ? 1280 : 1920,
-                                  windowed ? 720 : 1080, flags);
+    // Full screen takes the display's own size and place: without a window manager nobody
+    // else resizes the window, and a 1920 x 1080 one on a smaller display is cut off.
+    SDL_DisplayMode display{};
+    const bool known = SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0;
+    const int width = windowed ? 1280 : known ? display.w : 1920, height = windowed ? 720 : known ? display.h : 1080;
+    const int place = windowed ? SDL_WINDOWPOS_CENTERED : 0;
+    w->window_ = SDL_CreateWindow("Wayhome", place, place, width, height, flags);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError() + " (run with --headless, or under Xvfb)";
         return nullptr;
@@ -65,6 +70,9 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) Log::info(std::string("renderer: ") + info.name);
+    if (!windowed && known)
+        Log::info("full screen on a " + std::to_string(display.w) + " x " + std::to_string(display.h) +
+                  " display: window " + std::to_string(width) + " x " + std::to_string(height));
     return w;
 }
 
@@ -81,6 +89,16 @@ Letterbox Window::letterbox() const {
     return Letterbox(w, h);
 }
 
+Vec2 Window::toLogical(Vec2 windowPoint, int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0 || drawableWidth <= 0 || drawableHeight <= 0)
+        return Letterbox(std::max(windowWidth, 1), std::max(windowHeight, 1)).toLogical(windowPoint);
+    // Events come in window points, the frame is drawn in drawable pixels (more of them on a
+    // high-density display): map through the pixels, where the picture really is.
+    const Vec2 pixel{windowPoint.x * static_cast<float>(drawableWidth) / static_cast<float>(windowWidth),
+                     windowPoint.y * static_cast<float>(drawableHeight) / static_cast<float>(windowHeight)};
+    return Letterbox(drawableWidth, drawableHeight).toLogical(pixel);
+}
+
 namespace {
 std::string keyName(SDL_Keycode k) {
     std::string n = SDL_GetKeyName(k);
@@ -90,8 +108,12 @@ std::string keyName(SDL_Keycode k) {
 }  // namespace
 
 void Window::handle(const SDL_Event& e, Input& input) {
-    const Letterbox box = letterbox();
-    auto logical = [&](int x, int y) { return box.toLogical({static_cast<float>(x), static_cast<float>(y)}); };
+    int ww = 1920, wh = 1080, dw = 1920, dh = 1080;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    auto logical = [&](int x, int y) {
+        return toLogical({static_cast<float>(x), static_cast<float>(y)}, ww, wh, dw, dh);
+    };
     switch (e.type) {
         case SDL_QUIT:
             closed_ = true;

@@ -40,6 +40,9 @@ public:
     void applyScreenRequest(const Screen& screen);
     /// The frame's place in the window, in window coordinates (what mouse events use).
     Letterbox letterbox() const;
+    /// A point of a window of `windowWidth` x `windowHeight` points whose drawable is
+    /// `drawableWidth` x `drawableHeight` pixels, in the logical 1920 x 1080 frame.
+    static Vec2 toLogical(Vec2 windowPoint, int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
 
 private:
     Window() = default;

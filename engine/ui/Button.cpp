@@ -35,8 +35,9 @@ void Button::click() {
 }
 
 Color Button::tint(bool groupInteractable) const {
-    if (!isActiveAndEnabled()) return Color::white();
-    if (!interactable_ || !groupInteractable) return kDisabledTint;
+    if (!object().activeInHierarchy()) return Color::white();
+    // A button that cannot act looks it: switched off, not interactable, or under such a group.
+    if (!enabled() || !interactable_ || !groupInteractable) return kDisabledTint;
     return held_ ? kPressedTint : Color::white();
 }
 

@@ -33,7 +33,8 @@ public:
     /// Held down by the pointer right now (the UI layer sets it).
     bool isHeld() const { return held_; }
     void setHeld(bool on) { held_ = on; }
-    /// The multiplier the button puts on its graphic's colour.
+    /// The multiplier the button puts on its graphic's colour: dimmed while it cannot act
+    /// (disabled, not interactable or under a group that is not), darker while held.
     Color tint(bool groupInteractable) const;
 
     static constexpr Color kPressedTint{0.72f, 0.72f, 0.72f, 1};

@@ -17,6 +17,7 @@ void Text::registerType() {
     auto b = registry.component<Text>("Text");
     bindGraphicFields(b)
         .field("text", &Text::text_)
+        .field("fullText", &Text::fullText_)
         .field("fontSize", &Text::fontSize_)
         .field("alignment", &Text::alignment_)
         .field("wrap", &Text::wrap_)

@@ -15,6 +15,10 @@ class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
     void setText(std::string t) { text_ = std::move(t); }
+    /// The whole text that `text` is being typed towards ("" for none). While `text` begins
+    /// it, the layout is that of the whole, so typed characters stand where they end up.
+    const std::string& fullText() const { return fullText_; }
+    void setFullText(std::string t) { fullText_ = std::move(t); }
     int fontSize() const { return fontSize_; }
     void setFontSize(int size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }
@@ -30,6 +34,7 @@ public:
 
 private:
     std::string text_;
+    std::string fullText_;
     int fontSize_ = 40;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;

@@ -101,10 +101,18 @@ TextLayoutResult layoutText(const std::u32string& text, const TextLayoutOptions&
         float x = (o.boxWidth - l.width) * hf;
         const float y = top + skip * static_cast<float>(li);
         for (size_t i = l.begin; i < l.end; ++i) {
-            r.glyphs.push_back({text[i], x, y});
+            r.glyphs.push_back({text[i], x, y, i});
             x += m.advance(text[i]);
         }
     }
+    return r;
+}
+
+TextLayoutResult layoutTyped(const std::u32string& shown, const std::u32string& whole, const TextLayoutOptions& o,
+                             TextMetrics& m) {
+    if (shown.size() >= whole.size() || whole.compare(0, shown.size(), shown) != 0) return layoutText(shown, o, m);
+    TextLayoutResult r = layoutText(whole, o, m);
+    std::erase_if(r.glyphs, [&](const PlacedGlyph& g) { return g.index >= shown.size(); });
     return r;
 }
 

@@ -35,7 +35,8 @@ public:
 
 struct PlacedGlyph {
     char32_t ch;
-    float x, y;  ///< top left of the glyph's cell, pixels from the box's top left, y down
+    float x, y;        ///< top left of the glyph's cell, pixels from the box's top left, y down
+    size_t index = 0;  ///< where the character stands in the text laid out (code points)
 };
 
 struct TextLayoutResult {
@@ -56,6 +57,12 @@ struct TextLayoutOptions {
 /// fits, a word wider than the box breaks between characters; spaces at a break vanish.
 /// Text that does not fit the box's height overflows it, placed by the alignment.
 TextLayoutResult layoutText(const std::u32string& text, const TextLayoutOptions& options, TextMetrics& metrics);
+
+/// Text being typed out towards `whole`: when `shown` begins `whole`, the glyphs of `shown`
+/// where they stand in the layout of `whole` (its alignment and line breaks), so typed
+/// characters never move; otherwise simply the layout of `shown`.
+TextLayoutResult layoutTyped(const std::u32string& shown, const std::u32string& whole, const TextLayoutOptions& options,
+                             TextMetrics& metrics);
 
 /// UTF-8 to code points; a broken sequence becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view utf8);

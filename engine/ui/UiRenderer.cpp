@@ -105,7 +105,9 @@ void UiRenderer::drawText(const Text& text, const UiNode& n) {
     o.alignment = text.alignment();
     o.wrap = text.wrap();
     o.lineSpacing = text.lineSpacing();
-    const TextLayoutResult layout = layoutText(decodeUtf8(text.text()), o, *face);
+    const TextLayoutResult layout = text.fullText().empty()
+                                        ? layoutText(decodeUtf8(text.text()), o, *face)
+                                        : layoutTyped(decodeUtf8(text.text()), decodeUtf8(text.fullText()), o, *face);
     const bool axisAligned = n.toScreen.b == 0 && n.toScreen.c == 0;
     const float top = n.rect.y + n.rect.h;
     for (const PlacedGlyph& pg : layout.glyphs) {

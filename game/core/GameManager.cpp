@@ -44,6 +44,9 @@ void GameManager::onCreate() {
         e.world().destroy(object());
     e.world().keepAcrossScenes(object());
     isThroughLibrary = false;
+    // Every scene brings a copy, created as the scene becomes active: the display rule is
+    // applied then, so the scene's first drawn frame already shows the right display.
+    instance->OnOffUIByScene();
 }
 
 void GameManager::beforeFirstFrame() {
@@ -54,7 +57,18 @@ void GameManager::beforeFirstFrame() {
     diaryOpened = false;
 }
 
-void GameManager::frameTick() { OnOffUIByScene(); }
+void GameManager::frameTick() {
+    OnOffUIByScene();
+    ShowWhatCanBePressed();
+}
+
+void GameManager::ShowWhatCanBePressed() {
+    // The dialogue box switches the two buttons off while it talks (a switched-off button is
+    // drawn dimmed); while a fade holds the clock they cannot do their work either.
+    const bool clockRuns = engine().clock().scale() > 0;
+    for (const eng::Ref<eng::Button>& b : {diary, arrow})
+        if (b) b->setInteractable(clockRuns);
+}
 
 const std::vector<RecordKey>& GameManager::record() {
     static const std::vector<RecordKey> keys = [] {
@@ -98,7 +112,13 @@ void GameManager::SaveGameData() {
     SetColorIconImage();
 }
 
+void GameManager::HideHintArrows() {
+    for (const eng::Ref<eng::SceneObject>& a : {diaryArrow, braceletArrow, fruitArrow, cornArrow, snailArrow})
+        if (a) a->setActive(false);
+}
+
 void GameManager::InitializeGameData() {
+    HideHintArrows();  // an arrow of the old game would point at a button that does nothing
     auto& s = engine().store();
     std::vector<std::pair<const char*, int>> kept;
     for (const RecordKey& k : record())
@@ -226,7 +246,8 @@ void GameManager::describe() {
         .method("LoadGameData", &GameManager::LoadGameData)
         .method("InitializeGameData", &GameManager::InitializeGameData)
         .method("DiaryClicked", &GameManager::DiaryClicked)
-        .method("NotNow", &GameManager::NotNow);
+        .method("NotNow", &GameManager::NotNow)
+        .method("HideHintArrows", &GameManager::HideHintArrows);
     void (GameManager::*tests[21])() = {
         &GameManager::Test1,  &GameManager::Test2,  &GameManager::Test3,  &GameManager::Test4,  &GameManager::Test5,
         &GameManager::Test6,  &GameManager::Test7,  &GameManager::Test8,  &GameManager::Test9,  &GameManager::Test10,

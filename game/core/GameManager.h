@@ -73,7 +73,11 @@ public:
     /// keys sorted, so the order of saving does not show.
     static const std::vector<RecordKey>& record();
     void SetColorIconImage();
+    /// Hides the five hint arrows (a new game, every loader).
+    void HideHintArrows();
     void OnOffUIByScene();
+    /// Dims the diary and home buttons while they cannot be pressed (a conversation, a fade).
+    void ShowWhatCanBePressed();
     /// Press handler of the diary button.
     void DiaryClicked();
     /// Plays `notNowSound` once (bound to buttons and touches that do nothing yet).

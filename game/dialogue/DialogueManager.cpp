@@ -152,6 +152,7 @@ eng::Sequence DialogueManager::SentenceSequence() {
     if (count >= static_cast<int>(listSentences.size())) co_return;  // closed while preparing
     const std::string sentence = listSentences[static_cast<size_t>(count)];
     placeText(sentence);
+    text->setFullText(sentence);  // typed in place: a right-aligned line does not creep left
     if (!barkSpeaker.empty() && windowOf(count)->Name() == barkSpeaker && sentence.find("멍멍") != std::string::npos)
         playOneShot(barkSound);
     isSentenceOutput = true;

@@ -12,6 +12,8 @@ void SceneLoaderBase::closeDialogueAndDiary() {
     if (auto& dm = DialogueManager::instance; dm && dm->talking)
         dm->startSequence(dm->ProlongExit(), DialogueManager::kProlongExit);
     if (auto& gm = GameManager::instance; gm && gm->diaryOpened) gm->diaryOpened = false;  // the diary closes itself
+    // A hint arrow belongs to the scene that showed it.
+    if (auto& gm = GameManager::instance) gm->HideHintArrows();
 }
 
 void SceneLoaderBase::findRecord() {

@@ -31,7 +31,7 @@ public:
     eng::Sequence LoadingScene(std::string name);
 
 protected:
-    /// Ends a running conversation and closes an open diary (arrival, steps 1 and 2).
+    /// Ends a running conversation, closes an open diary and hides the hint arrows.
     static void closeDialogueAndDiary();
     /// theGM = the live progress record; time = 0.
     void findRecord();

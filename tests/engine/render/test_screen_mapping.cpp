@@ -3,6 +3,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/Window.h"
 #include "support/TestEngine.h"
 
 using eng::CameraView;
@@ -100,6 +101,22 @@ TEST(MainCamera, ScreenPointOfAWorldObjectGoesThroughTheCamera) {
     ASSERT_TRUE(p);
     EXPECT_NEAR(p->x, 960 + 100, 1e-3);
     EXPECT_NEAR(p->y, 540 + 100, 1e-3);
+}
+
+TEST(WindowPoints, MapThroughTheDrawablePixels) {
+    // A window's events come in points; on a high-density display its drawable has more
+    // pixels, and the frame is letterboxed in those.
+    struct Case {
+        int windowW, windowH, drawableW, drawableH;
+        Vec2 windowPoint, logical;
+    };
+    for (Case c : {Case{1366, 768, 1366, 768, {683, 384}, {960, 540}}, Case{1366, 768, 1366, 768, {683, 0}, {960, 0}},
+                   Case{960, 540, 1920, 1080, {480, 270}, {960, 540}}, Case{960, 540, 1920, 1080, {96, 54}, {192, 108}},
+                   Case{1024, 768, 2048, 1536, {0, 96}, {0, 0}}}) {
+        const Vec2 p = eng::Window::toLogical(c.windowPoint, c.windowW, c.windowH, c.drawableW, c.drawableH);
+        EXPECT_NEAR(p.x, c.logical.x, 0.01) << c.windowW << "x" << c.windowH << " drawn at " << c.drawableW;
+        EXPECT_NEAR(p.y, c.logical.y, 0.01) << c.windowW << "x" << c.windowH << " drawn at " << c.drawableW;
+    }
 }
 
 }  // namespace

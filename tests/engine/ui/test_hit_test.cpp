@@ -161,7 +161,7 @@ TEST_F(Ui, ButtonsThatCannotActDoNotClick) {
     button->setInteractable(true);
     button->setEnabled(false);
     t.tap(960, 540);
-    EXPECT_EQ(button->tint(true), eng::Color::white()) << "a disabled button draws as normal";
+    EXPECT_EQ(button->tint(true), eng::Button::kDisabledTint) << "a disabled button looks it too";
     button->setEnabled(true);
     at("High/Group")->getComponent<eng::CanvasGroup>()->setInteractable(false);
     t.tap(960, 540);

@@ -1,6 +1,8 @@
 // Text placement: the nine alignments, wrapping, line spacing, and UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/TextLayout.h"
 
 using eng::TextAnchor;
@@ -92,6 +94,43 @@ TEST(TextLayout, LineSpacingAndOverflow) {
     EXPECT_FLOAT_EQ(r.height, 2 * 50 + 20);
     EXPECT_FLOAT_EQ(r.glyphs[0].y, 30 - 120) << "a block taller than its box overflows above the bottom";
     EXPECT_TRUE(lay("", TextAnchor::MiddleCenter).glyphs.empty());
+}
+
+TEST(TextLayout, TypedCharactersStandWhereTheWholeTextPutsThem) {
+    // Typing a sentence out shows ever longer beginnings of it; each character keeps the
+    // place it has in the whole sentence, whatever the alignment and wherever lines break.
+    struct Case {
+        const char* whole;
+        TextAnchor alignment;
+        float width;
+    };
+    FixedMetrics m;
+    for (Case c : {Case{"abcdef", TextAnchor::UpperRight, 100}, Case{"abc def", TextAnchor::MiddleCenter, 100},
+                   Case{"aaa bbb ccc", TextAnchor::MiddleRight, 70}, Case{"aaa bbbbbb", TextAnchor::UpperLeft, 60}}) {
+        SCOPED_TRACE(c.whole);
+        eng::TextLayoutOptions o;
+        o.boxWidth = c.width;
+        o.boxHeight = 100;
+        o.alignment = c.alignment;
+        const std::u32string whole = eng::decodeUtf8(c.whole);
+        const eng::TextLayoutResult full = eng::layoutText(whole, o, m);
+        for (size_t n = 1; n <= whole.size(); ++n) {
+            const eng::TextLayoutResult typed = eng::layoutTyped(whole.substr(0, n), whole, o, m);
+            for (const eng::PlacedGlyph& g : typed.glyphs) {
+                ASSERT_LT(g.index, n);
+                auto same = std::find_if(full.glyphs.begin(), full.glyphs.end(),
+                                         [&](const eng::PlacedGlyph& f) { return f.index == g.index; });
+                ASSERT_NE(same, full.glyphs.end());
+                EXPECT_FLOAT_EQ(g.x, same->x) << n << " typed, character " << g.index;
+                EXPECT_FLOAT_EQ(g.y, same->y) << n << " typed, character " << g.index;
+            }
+        }
+    }
+    // Text that is not a beginning of the whole is laid out on its own.
+    eng::TextLayoutOptions o;
+    o.boxWidth = 100;
+    o.alignment = TextAnchor::UpperRight;
+    EXPECT_FLOAT_EQ(eng::layoutTyped(U"xy", U"abcdef", o, m).glyphs[0].x, 80);
 }
 
 TEST(Utf8, KoreanAndBrokenSequences) {

@@ -137,6 +137,16 @@ TEST_F(DialogueScene, APressInAnyFrameOfTypingCompletesTheSentenceAtTheNextStep)
     }
 }
 
+TEST_F(DialogueScene, ASentenceTypesInThePlaceOfTheWholeSentence) {
+    // The left speaker's text is right-aligned: laid out as a whole, it does not creep left.
+    const std::string sentence = "할머니, 노랑나비를 찾고 있어요!";
+    talk({{"A", sentence}, {"B", "그래?"}});
+    ASSERT_TRUE(until([&] { return dm().isSentenceOutput && !shown().empty(); }));
+    EXPECT_EQ(dm().text->alignment(), TextAnchor::UpperRight);
+    EXPECT_EQ(dm().text->fullText(), sentence);
+    EXPECT_LT(shown().size(), sentence.size());
+}
+
 TEST_F(DialogueScene, TapsWhileTheBoxClosesAreIgnored) {
     // Back to the menu (or a loader) closes the box from outside while a sentence waits for
     // its tap; a quick tap then must not bring the conversation back.
