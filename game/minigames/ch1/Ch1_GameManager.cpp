@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/minigames/GameIntroCtrl.h"
 
 namespace game {
@@ -12,8 +13,13 @@ void Ch1_GameManager::onEnable() { isClearStopStone = false; }
 void Ch1_GameManager::beforeFirstFrame() {
     player = eng::refTo(engine().world().find("Player"));
     playerTr = player;
-    originX = -500;
-    if (stageCharacter) originY = stageCharacter->transform().localPosition().y;
+    // The gauge's child is a widget: it walks along the gauge in canvas units, from where the
+    // scene puts it.
+    if (eng::RectTransform* r =
+            stageCharacter ? stageCharacter->object().getComponent<eng::RectTransform>() : nullptr) {
+        originX = r->anchoredPosition().x;
+        originY = r->anchoredPosition().y;
+    }
     hideResultPanel();
     isScreenTouched = false;
     showGauge(false);
@@ -35,10 +41,9 @@ void Ch1_GameManager::frameTick() {
         showGauge(true);
         const int jumped = child->nowStoneNum - 1;
         if (stageGauge) stageGauge->setFillAmount(static_cast<float>(jumped) / 15);
-        if (stageCharacter) {
-            const eng::Vec3 at = stageCharacter->transform().localPosition();
-            stageCharacter->transform().setLocalPosition({originX + jumped * kGaugeStep, originY, at.z});
-        }
+        if (eng::RectTransform* r =
+                stageCharacter ? stageCharacter->object().getComponent<eng::RectTransform>() : nullptr)
+            r->setAnchoredPosition({originX + jumped * kGaugeStep, originY});
     }
     if (ended_ || !child) return;
     gameState = child->GetGameState();
