@@ -404,10 +404,14 @@ Outcome ScriptRunner::activeIs(const std::string& name, bool want) const {
 }
 
 Outcome ScriptRunner::fieldIs(const Args& a) const {
+    eng::SceneObject* o = findAny(engine_, a[0]);
+    if (!o) return "expected object " + eng::quotedText(a[0]) + ", got no such object";
+    return fieldOf(*o, a);
+}
+
+Outcome ScriptRunner::fieldOf(eng::SceneObject& o, const Args& a) {
     const std::string &obj = a[0], &comp = a[1], &field = a[2], &value = a[3];
-    eng::SceneObject* o = findAny(engine_, obj);
-    if (!o) return "expected object " + eng::quotedText(obj) + ", got no such object";
-    eng::Component* cc = o->getComponentByName(comp);
+    eng::Component* cc = o.getComponentByName(comp);
     if (!cc) return "expected a " + eng::shortText(comp) + " on " + eng::quotedText(obj) + ", got none";
     size_t cut = field.find_first_of(".[");
     std::string head = field.substr(0, cut);
@@ -510,6 +514,28 @@ void ScriptRunner::addBuiltins() {
                 return "expected " + eng::quotedText(a[0]) +
                        " to be on screen, got no screen point (no camera or widget)";
             tapAt(p->x, p->y);
+            return std::nullopt;
+        }));
+    add("tap-if",
+        command(4, 6, "tap-if NAME COMPONENT FIELD VALUE [DX DY]", "sssvnn", [this](const Args& a) -> Outcome {
+            // A player who taps what it sees: the first active NAME whose field matches,
+            // DX, DY world units from its position; with none to see, the same two frames pass.
+            eng::SceneObject* target = nullptr;
+            engine_.world().visitAll([&](eng::SceneObject& o) {
+                if (o.name() == a[0] && !o.isDestroyed() && o.activeInHierarchy() && !fieldOf(o, a)) target = &o;
+                return target == nullptr;
+            });
+            auto& toScreen = engine_.screen().worldToScreen;
+            std::optional<eng::Vec2> p;
+            if (target && toScreen) {
+                const eng::Vec3 at = target->transform().position();
+                const float dx = a.size() > 4 ? fnum(a[4]) : 0, dy = a.size() > 5 ? fnum(a[5]) : 0;
+                p = toScreen(eng::Vec3(at.x + dx, at.y + dy, 0));
+            }
+            if (p)
+                tapAt(p->x, p->y);
+            else
+                frames(2);
             return std::nullopt;
         }));
     add("tap-world", command(2, 2, "tap-world X Y", "nn", [this](const Args& a) -> Outcome {

@@ -14,7 +14,8 @@
 
 namespace eng {
 class Engine;
-}
+class SceneObject;
+}  // namespace eng
 
 namespace app {
 
@@ -65,6 +66,8 @@ private:
     Outcome nearIs(const Args& a) const;
     Outcome activeIs(const std::string& name, bool want) const;
     Outcome fieldIs(const Args& a) const;
+    /// Whether `o` has COMPONENT FIELD = VALUE (arguments 1 to 3 of `a`; 0 names the object).
+    static Outcome fieldOf(eng::SceneObject& o, const Args& a);
     static Outcome logHas(const std::string& text);
 
     std::optional<std::string> execute(const ScriptLine& l);

@@ -51,3 +51,13 @@ ROOF_TILE = ("#5e7fa8", "#48658b")
 UI_PANEL = ("#fff5de", "#f0dcb4")
 UI_TEXT = "#3d2620"     # the outline colour: one ink for lines and letters
 UI_ACCENT = ("#ff8c5a", "#e26c3c")
+
+# the cornfield of chapter 2
+CORN_LEAF = ("#7cbf5a", "#5fa244")
+CORN_HUSK = ("#cfe59a", "#b3cd7a")
+CORN_SILK = ("#c98a4e", "#a86d36")
+MOLE_FUR = ("#6f6a78", "#58535f")
+MOLE_NOSE = ("#f59ab0", "#dc7c94")
+MOLE_PAW = ("#f7c4c4", "#e6a3a6")
+EARTH = ("#b88a58", "#9a6f42")   # freshly dug earth: molehills, holes' rims
+HOLE = "#5a3a28"                # the dark inside of a hole

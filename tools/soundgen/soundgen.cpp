@@ -1228,6 +1228,30 @@ Rendered molePop(Rng& rng) {
     return {s};
 }
 
+Rendered moleCatch(Rng& rng) {
+    // A caught mole: a springy "bop" on its head and two little twinkles of stars.
+    Samples s = silence(0.7);
+    addTone(s, 0.0,
+            {.freq = 520,
+             .endFreq = 300,
+             .length = 0.06,
+             .wave = Wave::Warm,
+             .env = strike(0.002, 0.05, 0.06),
+             .gain = 0.8});
+    addNoiseBurst(s, 0.0,
+                  {.length = 0.03,
+                   .env = {0.002, 0.02, 0.0, 0.03},
+                   .kind = Filter::Bandpass,
+                   .freq = 1800,
+                   .endFreq = 900,
+                   .q = 1.2,
+                   .gain = 0.35},
+                  rng);
+    addBell(s, 0.08, 1568, 0.3, 0.35);
+    addBell(s, 0.16, 2093, 0.25, 0.35);
+    return {s};
+}
+
 Rendered turtleHide(Rng& rng) {
     // Pulling into the shell: a falling "fwoop".
     Samples s = silence(0.45);
@@ -1563,6 +1587,7 @@ constexpr std::array kSounds{
     Sound{.name = "marsh_snail_chirp", .render = marshSnailChirp, .peakDb = -6, .reverb = 0.1},
     Sound{.name = "river_snail_peep", .render = riverSnailPeep, .peakDb = -6, .reverb = 0.2},
     Sound{.name = "mole_pop", .render = molePop, .peakDb = -4},
+    Sound{.name = "mole_catch", .render = moleCatch, .peakDb = -4, .reverb = 0.15},
     Sound{.name = "turtle_hide", .render = turtleHide, .peakDb = -5},
     Sound{.name = "dig", .render = dig, .peakDb = -5},
     Sound{.name = "thud", .render = thud, .peakDb = -3},
