@@ -135,6 +135,21 @@ eng::ScriptCommand command(int minArgs, int maxArgs, std::string usage, std::str
 }
 
 // The object a script means by NAME: the first in hierarchy order, active or not.
+// A point off the screen seen from the middle of the screen: where the way to it leaves the
+// play area (the frame a little inside, below the band of buttons at the top), as a player
+// taps towards something beyond the edge.
+eng::Vec2 towardsFrame(eng::Vec2 p) {
+    constexpr float kLeft = 80, kRight = 1840, kTop = 260, kBottom = 1000;
+    const eng::Vec2 c{960, 540};
+    const eng::Vec2 d = p - c;
+    float k = 1;
+    if (d.x < 0 && c.x + d.x < kLeft) k = std::min(k, (c.x - kLeft) / -d.x);
+    if (d.x > 0 && c.x + d.x > kRight) k = std::min(k, (kRight - c.x) / d.x);
+    if (d.y < 0 && c.y + d.y < kTop) k = std::min(k, (c.y - kTop) / -d.y);
+    if (d.y > 0 && c.y + d.y > kBottom) k = std::min(k, (kBottom - c.y) / d.y);
+    return c + d * k;
+}
+
 eng::SceneObject* findAny(eng::Engine& e, const std::string& name) {
     if (name.find('/') != std::string::npos)
         if (auto* o = e.world().findPath(name)) return o;
@@ -269,8 +284,11 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
         l.command = tokens[0];
         l.args.assign(tokens.begin() + 1, tokens.end());
         if (l.command == "repeat") {
-            if (l.args.size() != 1 || !isWhole(l.args[0], 0, kMaxRepeat))
-                return fail(lineNo, "usage: repeat N (a whole number from 0 to 10000), then lines, then end");
+            const bool whileForm = l.args.size() == 6 && l.args[1] == "while";
+            if ((l.args.size() != 1 && !whileForm) || !isWhole(l.args[0], 0, kMaxRepeat))
+                return fail(lineNo,
+                            "usage: repeat N (a whole number from 0 to 10000) [while OBJECT COMPONENT FIELD VALUE], "
+                            "then lines, then end");
             if (static_cast<int>(openedAt.size()) >= kMaxRepeatDepth)
                 return fail(lineNo, "repeat blocks nest deeper than " + std::to_string(kMaxRepeatDepth) + " levels");
             l.repeat = static_cast<int>(num(l.args[0]));
@@ -320,8 +338,13 @@ ScriptResult ScriptRunner::run() {
 std::optional<std::string> ScriptRunner::executeBlock(const std::vector<ScriptLine>& lines, int& failedLine) {
     for (const auto& l : lines) {
         if (l.command == "repeat") {
-            for (int i = 0; i < l.repeat; ++i)
+            // "while OBJECT COMPONENT FIELD VALUE": each round first checks that the field still has it.
+            const bool whileForm = l.args.size() == 6;
+            const Args condition = whileForm ? Args(l.args.begin() + 2, l.args.end()) : Args{};
+            for (int i = 0; i < l.repeat; ++i) {
+                if (whileForm && fieldIs(condition)) break;
                 if (auto err = executeBlock(l.body, failedLine)) return err;
+            }
             continue;
         }
         if (auto err = execute(l)) {
@@ -519,7 +542,8 @@ void ScriptRunner::addBuiltins() {
     add("tap-if",
         command(4, 6, "tap-if NAME COMPONENT FIELD VALUE [DX DY]", "sssvnn", [this](const Args& a) -> Outcome {
             // A player who taps what it sees: the first active NAME whose field matches,
-            // DX, DY world units from its position; with none to see, the same two frames pass.
+            // DX, DY world units from its position (towards it, at the edge of the screen,
+            // when it lies beyond); with none to see, the same two frames pass.
             eng::SceneObject* target = nullptr;
             engine_.world().visitAll([&](eng::SceneObject& o) {
                 if (o.name() == a[0] && !o.isDestroyed() && o.activeInHierarchy() && !fieldOf(o, a)) target = &o;
@@ -532,10 +556,12 @@ void ScriptRunner::addBuiltins() {
                 const float dx = a.size() > 4 ? fnum(a[4]) : 0, dy = a.size() > 5 ? fnum(a[5]) : 0;
                 p = toScreen(eng::Vec3(at.x + dx, at.y + dy, 0));
             }
-            if (p)
-                tapAt(p->x, p->y);
-            else
+            if (p) {
+                const eng::Vec2 q = towardsFrame(*p);
+                tapAt(q.x, q.y);
+            } else {
                 frames(2);
+            }
             return std::nullopt;
         }));
     add("tap-world", command(2, 2, "tap-world X Y", "nn", [this](const Args& a) -> Outcome {

@@ -13,6 +13,7 @@
 #include "game/story/StoryComponents.h"
 #include "game/story/story0/Story0Components.h"
 #include "game/story/story1/Story1Components.h"
+#include "game/story/story2/Story2Components.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void registerGameComponents() {
     registerStoryComponents();
     registerStory0Components();
     registerStory1Components();
+    registerStory2Components();
     registerMiniGameComponents();
     registerCh0Components();
     registerCh1Components();

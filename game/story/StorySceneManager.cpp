@@ -42,9 +42,11 @@ void StorySceneManager::frameTick() {
 }
 
 void StorySceneManager::lateTick() {
-    if (!rules().chainInLateTick) return;
-    EventGenerator();
-    afterChain();
+    if (rules().chainInLateTick) {
+        EventGenerator();
+        afterChain();
+    }
+    afterLateTick();
 }
 
 void StorySceneManager::startOpeningFade() {
@@ -63,6 +65,7 @@ void StorySceneManager::EventGenerator() {
             ev->setActive(true);
         }
     } else if (eventCnt == n) {
+        beforeClosingFade();
         if (!rules().closingFadeElsewhere) startSequence(FadeInAndOut(0, false), "FadeInAndOut");
         ++eventCnt;
     }

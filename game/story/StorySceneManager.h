@@ -58,6 +58,10 @@ protected:
     virtual void onSceneStart() {}
     /// Runs in the chain's tick, right after the chain.
     virtual void afterChain() {}
+    /// Every late tick, after the chain where it runs then (figures drawn by where they stand).
+    virtual void afterLateTick() {}
+    /// Right before the closing fade starts, when the last event has ended.
+    virtual void beforeClosingFade() {}
     /// Called right before the chain switches event `index` on.
     virtual void beforeSwitchingOn(int /*index*/) {}
     /// The scene's action at the darkest point of a fade through black.

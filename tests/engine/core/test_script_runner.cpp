@@ -98,6 +98,25 @@ TEST_F(Script, AFailedExpectationNamesItsLineAndExitsOne) {
     }
 }
 
+TEST_F(Script, ARepeatWhileStopsOnceItsFieldNoLongerMatchesAndTapIfWithNothingToSeeOnlyLetsTwoFramesPass) {
+    struct Case {
+        const char* script;
+        uint64_t frames;
+    };
+    const Case cases[] = {
+        {"repeat 4 while Box Recorder value 5\n  frames 1\nend\n", 4},
+        {"repeat 4 while Box Recorder value 6\n  frames 1\nend\n", 0},
+        {"repeat 3\n  tap-if Box Recorder value 6\nend\n", 6},
+        {"tap-if Nobody Recorder value 5 0 1\n", 2},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = t.clock().frameCount();
+        auto r = play(c.script);
+        EXPECT_EQ(r.exitCode, 0) << c.script << r.message;
+        EXPECT_EQ(t.clock().frameCount() - before, c.frames) << c.script;
+    }
+}
+
 TEST_F(Script, MalformedLinesExitTwoBeforeAnythingRuns) {
     expectRefused({
         {"frames 1\njump 3\n", "s.wh:2: unknown command \"jump\""},
@@ -111,6 +130,7 @@ TEST_F(Script, MalformedLinesExitTwoBeforeAnythingRuns) {
         {"wait inf\n", "s.wh:1: \"inf\" is not a number"},
         {"frames 1e12\n", "s.wh:1: \"1e12\" is not a whole number from 0"},
         {"repeat 3000000000\nend\n", "s.wh:1: usage: repeat N"},
+        {"repeat 2 while Box Recorder\nend\n", "s.wh:1: usage: repeat N"},
         {"set-store KEY 4294967296\n", "s.wh:1: \"4294967296\" is not a whole 32-bit number"},
         {"until-all frames 1 and expect-scene Play\n", "s.wh:1: until-all: part 1 must be an expect- command"},
         {"until-all expect-scene Play and expect-near Box 1 2\n", "s.wh:1: until-all: usage: expect-near NAME X Y"},
