@@ -1252,6 +1252,27 @@ Rendered moleCatch(Rng& rng) {
     return {s};
 }
 
+Rendered soilPat(Rng& rng) {
+    // A touch on the bare field: a soft, dull pat on loose earth with a few grains falling.
+    Samples s = silence(0.35);
+    addNoiseBurst(
+        s, 0.0,
+        {.length = 0.07, .env = strike(0.002, 0.04, 0.05), .kind = Filter::Lowpass, .freq = 700, .q = 0.7, .gain = 0.7},
+        rng);
+    addTone(s, 0.0,
+            {.freq = 160, .endFreq = 110, .length = 0.08, .wave = Wave::Warm, .env = strike(0.002, 0.05, 0.05), .gain = 0.35});
+    for (int k = 0; k < 3; ++k)
+        addNoiseBurst(s, 0.06 + 0.05 * k + rng.range(0.0, 0.02),
+                      {.length = 0.015,
+                       .env = strike(0.001, 0.01, 0.015),
+                       .kind = Filter::Bandpass,
+                       .freq = rng.range(2200, 3200),
+                       .q = 2.5,
+                       .gain = 0.12},
+                      rng);
+    return {s};
+}
+
 Rendered turtleHide(Rng& rng) {
     // Pulling into the shell: a falling "fwoop".
     Samples s = silence(0.45);
@@ -1588,6 +1609,7 @@ constexpr std::array kSounds{
     Sound{.name = "river_snail_peep", .render = riverSnailPeep, .peakDb = -6, .reverb = 0.2},
     Sound{.name = "mole_pop", .render = molePop, .peakDb = -4},
     Sound{.name = "mole_catch", .render = moleCatch, .peakDb = -4, .reverb = 0.15},
+    Sound{.name = "soil_pat", .render = soilPat, .peakDb = -12},
     Sound{.name = "turtle_hide", .render = turtleHide, .peakDb = -5},
     Sound{.name = "dig", .render = dig, .peakDb = -5},
     Sound{.name = "thud", .render = thud, .peakDb = -3},

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/minigames/GameIntroCtrl.h"
+#include "game/minigames/ch2/Ch2_Mole.h"
 #include "game/minigames/ch2/Ch2_Schedule.h"
 #include "game/minigames/ch2/Ch2_Timer.h"
 
@@ -56,6 +57,20 @@ void Ch2_GameManager::applySchedule() {
     }
 }
 
+// After every creature has looked at this frame's touches: a touch that began on none of
+// their heads answers with the earth's pat.
+void Ch2_GameManager::lateTick() {
+    if (state != GameState::Playing || !isGameStart || Ch2_Timer::isTimerEnded) return;
+    auto& input = engine().input();
+    if (!missed || !_audio || input.isPointerOverWidget()) return;
+    if (Ch2_Mole::touchedFrame == engine().clock().frameCount()) return;
+    for (int i = 0; i < input.touchCount(); ++i)
+        if (input.touch(i).phase == eng::TouchPhase::Began) {
+            _audio->playOneShot(missed);
+            return;
+        }
+}
+
 eng::Sequence Ch2_GameManager::Ending() {
     co_await eng::waitRealSeconds(kPanelDelaySeconds);
     hideWithResult();
@@ -87,6 +102,7 @@ void Ch2_GameManager::describe() {
         .field("state", &Ch2_GameManager::state)
         .field("caughtText", &Ch2_GameManager::caughtText)
         .field("caughtObject", &Ch2_GameManager::caughtObject)
+        .field("missed", &Ch2_GameManager::missed)
         .method("RetryBtn", &Ch2_GameManager::RetryBtn)
         .method("QuitBtn", &Ch2_GameManager::QuitBtn)
         .method("NextBtn", &Ch2_GameManager::NextBtn);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/TimedMiniGameManager.h"
 
@@ -27,6 +28,8 @@ public:
     /// The counter ("n / 20") and the object that holds it.
     eng::Ref<eng::Text> caughtText;
     eng::Ref<eng::SceneObject> caughtObject;
+    /// Answers a touch on the bare field while the moles are out (every tap answers).
+    eng::AudioClipRef missed;
 
     static constexpr int kCatchesToWin = 20;
     static constexpr double kPanelDelaySeconds = 1.0;
@@ -41,12 +44,14 @@ protected:
     void onCreate() override;
     void beforeFirstFrame() override;
     void frameTick() override;
+    void lateTick() override;
     void hideWithResult() override;
     void clearTimerFlags() override;
     void onRetry() override;
 
 private:
     void applySchedule();
+
     eng::Sequence Ending();
 };
 

@@ -101,7 +101,9 @@ void Ch2_Mole::frameTick() {
     std::vector<eng::Touch> touches;
     for (int i = 0; i < input.touchCount(); ++i) touches.push_back(input.touch(i));
     // Only the first touch of the frame on this creature counts.
-    if (firstTouchOn(touches, [this](eng::Vec2 p) { return touchedAt(p); })) onTouched();
+    if (!firstTouchOn(touches, [this](eng::Vec2 p) { return touchedAt(p); })) return;
+    touchedFrame = engine().clock().frameCount();
+    onTouched();
 }
 
 void Ch2_Mole::onTouched() {

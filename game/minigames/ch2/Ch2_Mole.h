@@ -75,6 +75,9 @@ public:
             .field("hit", &Ch2_Mole::hit);
     }
 
+    /// The last frame in which a touch began on some creature's head.
+    static inline uint64_t touchedFrame = 0;
+
 protected:
     /// The kind's values, which override the scene's.
     virtual float kindExistTime() const = 0;
