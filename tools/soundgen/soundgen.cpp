@@ -1260,7 +1260,12 @@ Rendered soilPat(Rng& rng) {
         {.length = 0.07, .env = strike(0.002, 0.04, 0.05), .kind = Filter::Lowpass, .freq = 700, .q = 0.7, .gain = 0.7},
         rng);
     addTone(s, 0.0,
-            {.freq = 160, .endFreq = 110, .length = 0.08, .wave = Wave::Warm, .env = strike(0.002, 0.05, 0.05), .gain = 0.35});
+            {.freq = 160,
+             .endFreq = 110,
+             .length = 0.08,
+             .wave = Wave::Warm,
+             .env = strike(0.002, 0.05, 0.05),
+             .gain = 0.35});
     for (int k = 0; k < 3; ++k)
         addNoiseBurst(s, 0.06 + 0.05 * k + rng.range(0.0, 0.02),
                       {.length = 0.015,
