@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <variant>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -432,8 +433,8 @@ Outcome ScriptRunner::fieldIs(const Args& a) const {
     return fieldOf(*o, a);
 }
 
-Outcome ScriptRunner::fieldOf(eng::SceneObject& o, const Args& a) {
-    const std::string &obj = a[0], &comp = a[1], &field = a[2], &value = a[3];
+std::variant<json, std::string> ScriptRunner::readField(eng::SceneObject& o, const std::string& obj,
+                                                        const std::string& comp, const std::string& field) {
     eng::Component* cc = o.getComponentByName(comp);
     if (!cc) return "expected a " + eng::shortText(comp) + " on " + eng::quotedText(obj) + ", got none";
     size_t cut = field.find_first_of(".[");
@@ -451,9 +452,32 @@ Outcome ScriptRunner::fieldOf(eng::SceneObject& o, const Args& a) {
     std::string err;
     auto v = navigate(whole, cut == std::string::npos ? "" : field.substr(cut), err);
     if (!v) return "expected " + comp + "." + eng::shortText(field) + ", got " + err;
-    json want = parseExpected(value);
-    if (sameValue(*v, want)) return std::nullopt;
-    return "expected " + obj + " " + comp + "." + eng::shortText(field) + " = " + shown(want) + ", got " + shown(*v);
+    return *v;
+}
+
+std::variant<json, std::string> ScriptRunner::expectedValue(const std::string& value) const {
+    // "@OBJECT:COMPONENT:FIELD" is what another field holds now: a player that remembers
+    // what the game showed it.
+    if (value.size() < 2 || value[0] != '@') return parseExpected(value);
+    const size_t c1 = value.find(':', 1), c2 = c1 == std::string::npos ? c1 : value.find(':', c1 + 1);
+    if (c2 == std::string::npos)
+        return "expected a value @OBJECT:COMPONENT:FIELD, got " + eng::quotedText(value);
+    const std::string obj = value.substr(1, c1 - 1);
+    eng::SceneObject* o = findAny(engine_, obj);
+    if (!o) return "expected an object " + eng::quotedText(obj) + " to read " + eng::quotedText(value) + " from, got none";
+    return readField(*o, obj, value.substr(c1 + 1, c2 - c1 - 1), value.substr(c2 + 1));
+}
+
+Outcome ScriptRunner::fieldOf(eng::SceneObject& o, const Args& a) const {
+    const std::string &obj = a[0], &comp = a[1], &field = a[2];
+    auto actual = readField(o, obj, comp, field);
+    if (auto* err = std::get_if<std::string>(&actual)) return *err;
+    auto expected = expectedValue(a[3]);
+    if (auto* err = std::get_if<std::string>(&expected)) return *err;
+    const json& v = std::get<json>(actual);
+    const json& want = std::get<json>(expected);
+    if (sameValue(v, want)) return std::nullopt;
+    return "expected " + obj + " " + comp + "." + eng::shortText(field) + " = " + shown(want) + ", got " + shown(v);
 }
 
 Outcome ScriptRunner::logHas(const std::string& text) {

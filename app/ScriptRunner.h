@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/ScriptCommands.h"
@@ -67,7 +69,13 @@ private:
     Outcome activeIs(const std::string& name, bool want) const;
     Outcome fieldIs(const Args& a) const;
     /// Whether `o` has COMPONENT FIELD = VALUE (arguments 1 to 3 of `a`; 0 names the object).
-    static Outcome fieldOf(eng::SceneObject& o, const Args& a);
+    /// VALUE "@OBJECT:COMPONENT:FIELD" means what that field holds now.
+    Outcome fieldOf(eng::SceneObject& o, const Args& a) const;
+    /// A field's value (with ".length", "[2]", ".sub"), or what is wrong.
+    static std::variant<nlohmann::json, std::string> readField(eng::SceneObject& o, const std::string& obj,
+                                                                const std::string& comp, const std::string& field);
+    /// A script's VALUE: JSON, a plain word, or "@OBJECT:COMPONENT:FIELD" read now.
+    std::variant<nlohmann::json, std::string> expectedValue(const std::string& value) const;
     static Outcome logHas(const std::string& text);
 
     std::optional<std::string> execute(const ScriptLine& l);

@@ -14,6 +14,7 @@
 #include "game/story/story0/Story0Components.h"
 #include "game/story/story1/Story1Components.h"
 #include "game/story/story2/Story2Components.h"
+#include "game/story/story4/Story4Components.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void registerGameComponents() {
     registerStory0Components();
     registerStory1Components();
     registerStory2Components();
+    registerStory4Components();
     registerMiniGameComponents();
     registerCh0Components();
     registerCh1Components();

@@ -56,15 +56,23 @@ eng::Sequence StoryEventScript::CheckTalking() { co_await commonCheckTalking(); 
 eng::Sequence StoryEventScript::commonCheckTalking() {
     const double poll = rules().pollInterval;
     co_await waitBeforeDialogue(poll);
-    while (true) {
-        if (rules().usesBlockImage && myManager->blockImage) myManager->blockImage->setEnabled(true);
-        if (!DialogueManager::instance || !DialogueManager::instance->talking) break;
-        co_await eng::waitSeconds(poll);
-    }
-    if (myManager->blockImage) myManager->blockImage->setEnabled(false);
+    co_await waitWhileTalking(poll);
+    setBlock(false);
     co_await waitAfterDialogue(poll);
     if (rules().holdAfterTalking > 0) co_await eng::waitSeconds(rules().holdAfterTalking);
     advance();
+}
+
+eng::Sequence StoryEventScript::waitWhileTalking(double poll) {
+    while (true) {
+        if (rules().usesBlockImage) setBlock(true);
+        if (!DialogueManager::instance || !DialogueManager::instance->talking) break;
+        co_await eng::waitSeconds(poll);
+    }
+}
+
+void StoryEventScript::setBlock(bool on) {
+    if (myManager && myManager->blockImage) myManager->blockImage->setEnabled(on);
 }
 
 eng::Sequence StoryEventScript::Disactive(eng::Ref<eng::SceneObject> self) {

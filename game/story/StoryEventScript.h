@@ -42,6 +42,11 @@ protected:
     virtual eng::Sequence waitAfterDialogue(double /*poll*/) { co_return; }
     /// The common watcher, for scenes whose own watcher adds to it.
     eng::Sequence commonCheckTalking();
+    /// The watcher's poll: the block image on (where the scene uses it) while the talking
+    /// flag is raised, polled every `poll` game seconds; the block image stays on.
+    eng::Sequence waitWhileTalking(double poll);
+    /// Enables or disables the manager's block image.
+    void setBlock(bool on);
     /// The usual lead-in: raise the talking flag at once (it holds the watcher), wait
     /// `seconds` of game time, start this event's dialogue.
     eng::Sequence leadIn(double seconds);
