@@ -460,11 +460,11 @@ std::variant<json, std::string> ScriptRunner::expectedValue(const std::string& v
     // what the game showed it.
     if (value.size() < 2 || value[0] != '@') return parseExpected(value);
     const size_t c1 = value.find(':', 1), c2 = c1 == std::string::npos ? c1 : value.find(':', c1 + 1);
-    if (c2 == std::string::npos)
-        return "expected a value @OBJECT:COMPONENT:FIELD, got " + eng::quotedText(value);
+    if (c2 == std::string::npos) return "expected a value @OBJECT:COMPONENT:FIELD, got " + eng::quotedText(value);
     const std::string obj = value.substr(1, c1 - 1);
     eng::SceneObject* o = findAny(engine_, obj);
-    if (!o) return "expected an object " + eng::quotedText(obj) + " to read " + eng::quotedText(value) + " from, got none";
+    if (!o)
+        return "expected an object " + eng::quotedText(obj) + " to read " + eng::quotedText(value) + " from, got none";
     return readField(*o, obj, value.substr(c1 + 1, c2 - c1 - 1), value.substr(c2 + 1));
 }
 

@@ -73,7 +73,7 @@ private:
     Outcome fieldOf(eng::SceneObject& o, const Args& a) const;
     /// A field's value (with ".length", "[2]", ".sub"), or what is wrong.
     static std::variant<nlohmann::json, std::string> readField(eng::SceneObject& o, const std::string& obj,
-                                                                const std::string& comp, const std::string& field);
+                                                               const std::string& comp, const std::string& field);
     /// A script's VALUE: JSON, a plain word, or "@OBJECT:COMPONENT:FIELD" read now.
     std::variant<nlohmann::json, std::string> expectedValue(const std::string& value) const;
     static Outcome logHas(const std::string& text);

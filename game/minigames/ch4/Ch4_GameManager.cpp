@@ -93,10 +93,9 @@ void Ch4_GameManager::clearTimerFlags() {
 
 void Ch4_GameManager::describe() {
     auto& registry = eng::ComponentRegistry::instance();
-    registry.enumeration<State>("Ch4_GameManager.State", {{"Playing", State::Playing},
-                                                          {"Win", State::Win},
-                                                          {"Lose", State::Lose},
-                                                          {"Nothing", State::Nothing}});
+    registry.enumeration<State>(
+        "Ch4_GameManager.State",
+        {{"Playing", State::Playing}, {"Win", State::Win}, {"Lose", State::Lose}, {"Nothing", State::Nothing}});
     auto b = registry.component<Ch4_GameManager>("Ch4_GameManager");
     describeTimedFields(b)
         .staticField("currentRound", &Ch4_GameManager::currentRound)

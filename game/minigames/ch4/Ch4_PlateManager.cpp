@@ -84,7 +84,8 @@ eng::Sequence Ch4_PlateManager::Demonstration() {
     for (int k : order) {
         if (audio_) audio_->playOneShot(on);
         if (k >= 1 && static_cast<size_t>(k) < slaveFly.size() && slaveFly[static_cast<size_t>(k)])
-            if (auto* sr = slaveFly[static_cast<size_t>(k)]->getComponent<eng::SpriteRenderer>()) sr->setSprite(sprites[1]);
+            if (auto* sr = slaveFly[static_cast<size_t>(k)]->getComponent<eng::SpriteRenderer>())
+                sr->setSprite(sprites[1]);
         co_await eng::waitSeconds(kPerFirefly);
     }
     co_await eng::waitSeconds(kAfterShow);
@@ -120,8 +121,8 @@ eng::Sequence Ch4_PlateManager::Check() {
     }
     if (touchCount < n) co_return;
     bool differ = true;
-    if (Ch4_GameManager* gm = gameManager(); gm && gm->orderList.size() >= static_cast<size_t>(n) &&
-                                              list.size() >= static_cast<size_t>(n))
+    if (Ch4_GameManager* gm = gameManager();
+        gm && gm->orderList.size() >= static_cast<size_t>(n) && list.size() >= static_cast<size_t>(n))
         differ = !std::equal(gm->orderList.begin(), gm->orderList.begin() + n, list.begin());
     co_await eng::waitSeconds(kCheckWait);
     if (touchCount < n) co_return;  // an earlier check has acted

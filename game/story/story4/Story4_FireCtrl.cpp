@@ -44,7 +44,9 @@ eng::Sequence Story4_FireCtrl::Coloring() {
 }
 
 void Story4_FireCtrl::describe() {
-    eng::ComponentRegistry::instance().component<Story4_FireCtrl>("Story4_FireCtrl").field("image", &Story4_FireCtrl::image);
+    eng::ComponentRegistry::instance()
+        .component<Story4_FireCtrl>("Story4_FireCtrl")
+        .field("image", &Story4_FireCtrl::image);
 }
 
 }  // namespace game
