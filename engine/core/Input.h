@@ -38,6 +38,8 @@ public:
     bool anyKey() const { return held_ || !keysHeld_.empty(); }
     bool keyHeld(const std::string& key) const { return keysHeld_.count(key) > 0; }
     bool keyDown(const std::string& key) const { return keysDown_.count(key) > 0; }
+    /// A key, the mouse button or a touch went down in this frame.
+    bool anyKeyDown() const { return pressedThisFrame_ || !keysDown_.empty(); }
     /// The pointer (touch 0) is over a UI widget that catches touches.
     bool isPointerOverWidget() const { return overWidget_ && overWidget_(pointer_); }
     /// The point is over a UI widget that catches touches.

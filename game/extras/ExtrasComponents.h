@@ -1,4 +1,4 @@
-// Registration of the extras: the picture diary.
+// Registration of the extras: the picture diary, the mini-game library, the credits roll.
 #pragma once
 
 namespace game {

@@ -134,6 +134,7 @@ eng::Sequence StorySceneManager::SaveGameData() {
     GameManager::instance->SaveGameData();
     afterSave();
     if (r.endWaitBetween > 0) co_await eng::waitSeconds(r.endWaitBetween);
+    beforeNextScene();
     engine().scenes().loadScene(r.nextScene);
     if (r.endWaitAfter > 0) co_await eng::waitSeconds(r.endWaitAfter);
 }

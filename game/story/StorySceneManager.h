@@ -71,6 +71,8 @@ protected:
     virtual void writeProgress();
     /// After the progress was saved, before the next scene is loaded.
     virtual void afterSave() {}
+    /// Right before the next scene is loaded (after the wait between saving and loading).
+    virtual void beforeNextScene() {}
 
 private:
     void startOpeningFade();

@@ -163,6 +163,7 @@ std::vector<StorySceneRules> makeTable() {
          .chapterTitle = true,
          .pollInterval = 0.02,
          .monologueWaitBefore = 1,
+         .closingFadeElsewhere = true,  // the closing fade shows the ending picture
          .progress = {{&GM::nowStoryChapter, 6}, {&GM::nowStoryStage, 2}, {&GM::nowChapter, 0}, {&GM::nowStage, 1}},
          .endWaitBetween = 3});
     return t;

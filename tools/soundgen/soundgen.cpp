@@ -1559,6 +1559,62 @@ Rendered storyNight(Rng& rng) {
     return looped(std::move(s), loop);
 }
 
+// --- the credits roll: its two pieces ------------------------------------------------------
+
+Rendered creditDance(Rng&) {
+    // "봄 소풍": a skipping spring dance in G major, 2/4 at 126 beats a minute, music box and
+    // harp over a bouncing bass.
+    constexpr double spb = 60.0 / 126.0;
+    constexpr double loop = 16 * 2 * spb;
+    Samples s = loopCanvas(loop, 3.0);
+    enum : int { D5 = 74, E5 = 76, FS5 = 78, G5 = 79, A5 = 81, B5 = 83, D6 = 86 };
+    static const std::vector<Chord> chords{{55}, {55}, {48}, {50}, {55},       {52, true}, {48}, {50},
+                                           {55}, {55}, {48}, {50}, {52, true}, {48},       {50}, {55}};
+    static const std::vector<Note> melody{
+        {0, 0.5, G5},     {0.5, 0.5, B5},  {1, 1, D6},      {2, 0.5, B5},    {2.5, 0.5, G5},  {3, 1, A5},
+        {4, 0.5, E5},     {4.5, 0.5, G5},  {5, 1, A5},      {6, 0.5, FS5},   {6.5, 0.5, A5},  {7, 1, D5},
+        {8, 0.5, G5},     {8.5, 0.5, B5},  {9, 1, D6},      {10, 0.5, B5},   {10.5, 0.5, G5}, {11, 1, E5},
+        {12, 0.5, E5},    {12.5, 0.5, G5}, {13, 0.5, A5},   {13.5, 0.5, B5}, {14, 2, A5},     {16, 0.5, B5},
+        {16.5, 0.5, A5},  {17, 1, G5},     {18, 0.5, A5},   {18.5, 0.5, B5}, {19, 1, D6},     {20, 0.5, G5},
+        {20.5, 0.5, E5},  {21, 1, G5},     {22, 0.5, FS5},  {22.5, 0.5, E5}, {23, 1, D5},     {24, 0.5, E5},
+        {24.5, 0.5, FS5}, {25, 1, G5},     {26, 0.5, A5},   {26.5, 0.5, B5}, {27, 1, A5},     {28, 0.5, FS5},
+        {28.5, 0.5, A5},  {29, 0.5, D6},   {29.5, 0.5, A5}, {30, 2, G5}};
+    playNotes(s, melody, spb, musicBox, 0.4);
+    playAccompaniment(s, chords, spb,
+                      {.beatsPerBar = 2,
+                       .stepBeats = 0.5,
+                       .figure = {0, 2, 1, 2},
+                       .bassGain = 0.36,
+                       .harpGain = 0.12,
+                       .padGain = 0.05});
+    return looped(std::move(s), loop);
+}
+
+Rendered creditRoad(Rng& rng) {
+    // "집으로 가는 밤길": a slow, warm drive home in F major, 4/4 at 80 beats a minute, harp
+    // and pad, a few far twinkles like the lights going by.
+    constexpr double spb = 60.0 / 80.0;
+    constexpr double loop = 8 * 4 * spb;
+    Samples s = loopCanvas(loop, 4.0);
+    enum : int { C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81 };
+    static const std::vector<Chord> chords{{53}, {50, true}, {58}, {48}, {53}, {57, true}, {58}, {48}};
+    static const std::vector<Note> melody{{0, 2, A5},  {2, 1, G5},  {3, 1, F5},  {4, 3, D5},  {7, 1, C5},  {8, 2, D5},
+                                          {10, 2, F5}, {12, 4, E5}, {16, 2, A5}, {18, 1, G5}, {19, 1, F5}, {20, 3, D5},
+                                          {23, 1, F5}, {24, 2, G5}, {26, 2, E5}, {28, 4, F5}};
+    playNotes(s, melody, spb, musicBox, 0.26);
+    playAccompaniment(s, chords, spb,
+                      {.beatsPerBar = 4,
+                       .stepBeats = 1.0,
+                       .figure = {0, 1, 2, 1},
+                       .bassGain = 0.28,
+                       .harpGain = 0.12,
+                       .padGain = 0.1});
+    static constexpr std::array<int, 5> twinkles{89, 91, 93, 96, 98};  // F major pentatonic, high
+    for (int k = 0; k < 8; ++k)
+        addBell(s, rng.range(0.0, loop), midiToHz(twinkles[static_cast<size_t>(k % 5)]), 0.05, 0.4);
+    return looped(std::move(s), loop);
+}
+
 // ---------------------------------------------------------------------------------------
 // The catalogue, mastering and output.
 
@@ -1590,6 +1646,9 @@ constexpr std::array kSounds{
     Sound{.name = "menu_music", .render = menuMusic, .peakDb = -4, .reverb = 0.35, .softenHz = 0},
     Sound{.name = "story_day", .render = storyDay, .peakDb = -6, .reverb = 0.35, .softenHz = 0},
     Sound{.name = "story_night", .render = storyNight, .peakDb = -6, .reverb = 0.45, .softenHz = 0},
+    // the credits roll
+    Sound{.name = "credit_dance", .render = creditDance, .peakDb = -5, .reverb = 0.3, .softenHz = 0},
+    Sound{.name = "credit_road", .render = creditRoad, .peakDb = -6, .reverb = 0.4, .softenHz = 0},
     Sound{.name = "bugs", .render = bugs, .peakDb = -14, .softenHz = 6000},
     Sound{.name = "cicada", .render = cicada, .peakDb = -14, .softenHz = 6000},
     Sound{.name = "dog_bark", .render = dogBark, .peakDb = -4, .reverb = 0.08},
