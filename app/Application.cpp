@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "app/ScriptRunner.h"
+#include "app/SessionRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -22,13 +25,24 @@
 
 namespace app {
 namespace fs = std::filesystem;
+namespace {
+std::string number(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+}  // namespace
 
 Application::Application(AppOptions options)
     : options_(std::move(options)), startCounter_(SDL_GetPerformanceCounter()) {
     if (options_.frameTimes || options_.bench) report_ = std::make_unique<FrameReport>();
 }
 Application::~Application() {
+    if (recorder_) recorder_->finish();
     if (engine_) engine_->shutdown();
+    engine_.reset();
+    std::error_code ec;
+    if (!scratchDir_.empty()) fs::remove_all(scratchDir_, ec);
 }
 
 void Application::registerAllComponents() {
@@ -45,8 +59,82 @@ void Application::connectLayers(eng::Engine& engine) {
         });
 }
 
+std::string Application::readScript(ScriptOpening& opening) {
+    if (ScriptResult r = ScriptRunner::readFile(options_.script, scriptText_); r.exitCode != 0) return r.message;
+    if (ScriptResult r = ScriptRunner::readOpening(options_.script, scriptText_, opening); r.exitCode != 0)
+        return r.message;
+    // A recorded session says where it began; a command line that says otherwise would not
+    // replay it.
+    auto clash = [&](const char* option, const std::string& given, const std::string& script) {
+        return std::string(option) + " " + eng::shortText(given) + " differs from the script's start line (" +
+               eng::shortText(script) + ")";
+    };
+    if (opening.scene) {
+        if (options_.sceneGiven && options_.scene != *opening.scene)
+            return clash("--scene", options_.scene, *opening.scene);
+        if (!options_.sceneFile.empty() && fs::path(options_.sceneFile).stem().string() != *opening.scene)
+            return clash("--scene-file", options_.sceneFile, *opening.scene);
+        options_.scene = *opening.scene;
+    }
+    if (opening.seed) {
+        if (options_.seedGiven && options_.seed != *opening.seed)
+            return clash("--seed", std::to_string(options_.seed), std::to_string(*opening.seed));
+        options_.seed = *opening.seed;
+        options_.seedGiven = true;
+    }
+    if (opening.fps) {
+        if (options_.fpsGiven && options_.fps != *opening.fps)
+            return clash("--fps", number(options_.fps), number(*opening.fps));
+        options_.fps = *opening.fps;
+    }
+    if (opening.setsStore && options_.dataDir.empty()) {
+        // A replay never overwrites the player's own record.
+        std::string folder = (fs::temp_directory_path() / "wayhome-replay-XXXXXX").string();
+        if (!::mkdtemp(folder.data()))
+            return "cannot make a scratch folder for the replay in " + fs::temp_directory_path().string();
+        options_.dataDir = scratchDir_ = folder;
+        eng::Log::info("the script brings its own settings store: playing in the scratch folder " + folder);
+    }
+    return {};
+}
+
+std::string Application::prepareScript(const ScriptOpening& opening) {
+    if (opening.setsStore) {
+        engine_->store().removeAll();
+        for (const auto& [key, value] : opening.store) engine_->store().set(key, value);
+    }
+    runner_ = std::make_unique<ScriptRunner>(*engine_, [this] { frame(); });
+    if (ScriptResult r = runner_->parse(options_.script, scriptText_); r.exitCode != 0) return r.message;
+    engine_->setScriptedFocus(true);
+    return {};
+}
+
+std::string Application::startRecording(const std::string& firstScene) {
+    SessionStart start;
+    start.scene = firstScene;
+    start.seed = seed_;
+    start.fps = options_.fps;
+    start.store = engine_->store().values();
+    start.how = !options_.script.empty() ? (options_.headless ? "a script, headless" : "a script in a window")
+                                         : (options_.headless ? "headless" : "played in a window");
+    auto recorder = std::make_unique<SessionRecorder>(*engine_, options_.record, start);
+    if (!recorder->ok()) {
+        startFailureCode_ = 1;
+        return recorder->error();
+    }
+    recorder_ = recorder.get();
+    engine_->addModule(std::move(recorder));  // last: it sees what the window read
+    if (runner_) runner_->setNoteHook([this](const std::string& line) { recorder_->note(line); });
+    return {};
+}
+
 std::string Application::start() {
     registerAllComponents();
+    ScriptOpening opening;
+    if (!options_.script.empty())
+        if (std::string err = readScript(opening); !err.empty()) return err;
+    fixedFrames_ = options_.headless || !options_.record.empty();
+    fixedFrameTime_ = 1.0 / options_.fps;
     eng::EngineOptions eo;
     eo.assetsDir = options_.assetsDir.empty() ? WH_DEFAULT_ASSETS_DIR : options_.assetsDir;
     eo.generatedDir = WH_DEFAULT_GENERATED_DIR;
@@ -54,11 +142,14 @@ std::string Application::start() {
     eo.headless = options_.headless;
     eo.windowed = options_.windowed;
     eo.seed = options_.seed;
-    eo.fixedFrameTime = 1.0 / options_.fps;
+    eo.fixedFrameTime = fixedFrameTime_;
     if (!fs::is_directory(eo.assetsDir)) return "no assets folder at " + eo.assetsDir + " (use --assets DIR)";
     engine_ = std::make_unique<eng::Engine>(eo);
-    if (!options_.seedGiven && !options_.headless)
-        eng::Random::seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    seed_ = options_.seed;
+    if (!options_.seedGiven && !options_.headless) {
+        seed_ = static_cast<uint64_t>(SDL_GetPerformanceCounter());
+        eng::Random::seed(seed_);
+    }
 
     const std::string layers = (fs::path(eo.assetsDir) / "project" / "layers.json").string();
     if (fs::exists(layers))
@@ -76,20 +167,24 @@ std::string Application::start() {
     }
     connectLayers(*engine_);
     engine_->setRenderEnabled(!options_.headless);
+    if (!options_.script.empty())
+        if (std::string err = prepareScript(opening); !err.empty()) return err;
 
     std::string first = options_.scene;
     if (!options_.sceneFile.empty()) {
         first = fs::path(options_.sceneFile).stem().string();
         engine_->scenes().addScene(first, fs::absolute(options_.sceneFile).string());
     }
+    if (!options_.record.empty())
+        if (std::string err = startRecording(first); !err.empty()) return err;
     if (!engine_->scenes().loadNow(first))
         return "could not open the scene \"" + eng::shortText(first) + "\" (see the log above)";
     return {};
 }
 
 void Application::frame() {
-    double dt = engine_->options().fixedFrameTime;
-    if (!options_.headless) {
+    double dt = fixedFrameTime_;
+    if (!fixedFrames_) {
         const double now =
             static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
         dt = lastCounter_ < 0 ? 1.0 / 60.0 : now - lastCounter_;
@@ -98,6 +193,32 @@ void Application::frame() {
     const uint64_t t0 = SDL_GetPerformanceCounter();
     engine_->runFrame(dt);
     if (report_) measure(t0, SDL_GetPerformanceCounter());
+    // Back in front, the first frame takes a usual frame time, not the time away.
+    if (!engine_->inFront()) lastCounter_ = -1;
+}
+
+void Application::pacedFrame() {
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (pacedLast_ < 0 || !engine_->inFront()) {
+        pacedLast_ = now;
+        pacedOwed_ = fixedFrameTime_;
+    }
+    pacedOwed_ += now - pacedLast_;
+    pacedLast_ = now;
+    if (pacedOwed_ < fixedFrameTime_) {
+        SDL_Delay(static_cast<Uint32>((fixedFrameTime_ - pacedOwed_) * 1000));
+        return;
+    }
+    // A long stall (a dragged window) is not caught up: the game slows down instead.
+    constexpr int kMaxCatchUp = 4;
+    const int due = std::min(kMaxCatchUp, static_cast<int>(pacedOwed_ / fixedFrameTime_));
+    pacedOwed_ = std::min(pacedOwed_ - due * fixedFrameTime_, fixedFrameTime_);
+    for (int i = 0; i < due && !engine_->quitRequested(); ++i) {
+        engine_->setRenderEnabled(i == due - 1);
+        frame();
+    }
+    engine_->setRenderEnabled(true);
 }
 
 void Application::measure(uint64_t begin, uint64_t end) {
@@ -115,8 +236,7 @@ void Application::printReport() const {
 }
 
 int Application::runScript() {
-    ScriptRunner runner(*engine_, [this] { frame(); });
-    ScriptResult r = runner.runFile(options_.script);
+    ScriptResult r = runner_->run();
     if (r.exitCode == 0)
         std::printf("script passed: %s\n", options_.script.c_str());
     else
@@ -132,6 +252,7 @@ int Application::runBench() {
 
 int Application::run() {
     const int code = runLoop();
+    if (recorder_) recorder_->finish();
     printReport();
     return code;
 }
@@ -141,8 +262,14 @@ int Application::runLoop() {
     if (!options_.script.empty()) return runScript();
     if (options_.bench) return runBench();
     const bool shotWanted = options_.screenshotAfter.has_value();
+    const bool paced = !options_.record.empty() && !options_.headless;
     while (!engine_->quitRequested()) {
-        frame();
+        if (paced)
+            pacedFrame();
+        else
+            frame();
+        // Away, a window only waits for the game to come back.
+        if (!options_.headless && !engine_->inFront()) SDL_Delay(30);
         if (shotWanted && engine_->clock().realTime() >= *options_.screenshotAfter) {
             bool ok = false;
             for (auto& m : engine_->modules())

@@ -15,6 +15,10 @@ class Engine;
 
 namespace app {
 
+class ScriptRunner;
+class SessionRecorder;
+struct ScriptOpening;
+
 class Application {
 public:
     explicit Application(AppOptions options);
@@ -39,6 +43,15 @@ public:
     static void connectLayers(eng::Engine& engine);
 
 private:
+    /// Reads the script and takes its opening (start scene, seed, frame rate, store); "" or
+    /// what is wrong.
+    std::string readScript(ScriptOpening& opening);
+    /// Fills the store the script starts with, makes the runner and parses the script.
+    std::string prepareScript(const ScriptOpening& opening);
+    std::string startRecording(const std::string& firstScene);
+    /// A window that records: game frames at the fixed frame time, as many as real time
+    /// allows (only the last of a catch-up drawn), a short sleep when none is due.
+    void pacedFrame();
     int runLoop();
     int runScript();
     int runBench();
@@ -51,6 +64,14 @@ private:
     uint64_t startCounter_;
     std::unique_ptr<FrameReport> report_;  ///< with --bench or --frame-times
     int startFailureCode_ = 2;
+    uint64_t seed_ = 1;         ///< the random source's seed this run
+    bool fixedFrames_ = false;  ///< every frame takes the fixed frame time (headless, recording)
+    double fixedFrameTime_ = 1.0 / 60;
+    std::string scriptText_;
+    std::unique_ptr<ScriptRunner> runner_;
+    SessionRecorder* recorder_ = nullptr;  ///< owned by the engine, with --record
+    double pacedLast_ = -1, pacedOwed_ = 0;
+    std::string scratchDir_;  ///< a replay's own data folder, removed at the end
 };
 
 /// The whole program: parses the command line, runs, returns the exit code.

@@ -23,6 +23,8 @@ std::string usage() {
            "  --seed N                seed of the random source, 0 to 2^64-1 (default 1)\n"
            "  --fps N                 headless frames per second of real time, 1 to 1000 (default 60)\n"
            "  --script FILE           play the script FILE, then quit\n"
+           "  --record FILE           write the session (touches, keys, frames) to FILE as a script that replays\n"
+           "                          it; frames then take the fixed frame time (--fps) in a window too\n"
            "  --screenshot-after S F  write a PNG of the screen to F after S seconds (0 to 3600), then quit\n"
            "  --bench SECONDS         run that long (up to 3600) drawing every frame (also headless), then report\n"
            "                          frame times\n"
@@ -72,8 +74,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--windowed")
             o.windowed = true;
-        else if (a == "--scene")
+        else if (a == "--scene") {
             err = value(o.scene);
+            o.sceneGiven = true;
+        } else if (a == "--record")
+            err = value(o.record);
         else if (a == "--scene-file")
             err = value(o.sceneFile);
         else if (a == "--data-dir")
@@ -99,6 +104,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             err = value(v);
             if (!err && !toDouble(v, o.fps, 1, 1000))
                 err = "--fps needs a number from 1 to 1000, got " + eng::quotedText(v);
+            o.fpsGiven = true;
         } else if (a == "--screenshot-after") {
             err = need(i, a, 2);
             if (!err) {

@@ -12,6 +12,7 @@ struct AppOptions {
     bool headless = false;
     bool windowed = false;
     std::string scene = "MainScene";
+    bool sceneGiven = false;
     std::string sceneFile;  ///< a scene file outside the catalogue, started under its file name
     std::string dataDir;
     std::string assetsDir;
@@ -19,6 +20,8 @@ struct AppOptions {
     uint64_t seed = 1;
     bool seedGiven = false;
     double fps = 60;
+    bool fpsGiven = false;
+    std::string record;  ///< --record FILE: write the session as a script that replays it
     std::optional<double> screenshotAfter;
     std::string screenshotFile;
     std::optional<double> bench;  ///< --bench SECONDS: draw every frame for that long, then report

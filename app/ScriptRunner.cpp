@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +51,16 @@ std::vector<std::string> tokenize(const std::string& line, std::string* error) {
         out.push_back(tok);
     }
     return out;
+}
+
+std::string scriptWord(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\"#\\") == std::string::npos) return word;
+    std::string q = "\"";
+    for (char c : word) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    return q + "\"";
 }
 
 namespace {
@@ -260,7 +271,83 @@ std::string ScriptRunner::checkArgs(const ScriptLine& l) const {
     return c->check ? c->check(l.args) : std::string();
 }
 
+namespace {
+bool isOpening(const std::string& command) { return command == "start" || command == "start-store"; }
+
+// A whole number from 0 to 2^64 - 1 in decimal digits.
+std::optional<uint64_t> seedOf(const std::string& s) {
+    if (s.empty() || s.size() > 20 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    errno = 0;
+    const unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+    if (errno == ERANGE) return std::nullopt;
+    return static_cast<uint64_t>(v);
+}
+
+// One opening line into `out`; "" or what is wrong with it.
+std::string openingLine(const std::string& command, const Args& a, ScriptOpening& out) {
+    if (command == "start-store") {
+        out.setsStore = true;
+        if (a.empty()) return {};
+        if (a.size() != 2 || !isStoreValue(a[1]))
+            return "usage: start-store [KEY VALUE] (a whole 32-bit number; no KEY for an empty store)";
+        out.store[a[0]] = static_cast<int>(num(a[1]));
+        return {};
+    }
+    const std::string use = "usage: start SCENE [seed N] [fps F]";
+    if (out.scene) return "only one start line";
+    if (a.empty() || a[0].empty() || a.size() % 2 == 0) return use;
+    out.scene = a[0];
+    for (size_t i = 1; i + 1 < a.size(); i += 2) {
+        if (a[i] == "seed" && !out.seed) {
+            out.seed = seedOf(a[i + 1]);
+            if (!out.seed) return eng::quotedText(a[i + 1]) + " is not a whole number from 0 to 18446744073709551615";
+        } else if (a[i] == "fps" && !out.fps) {
+            if (!inRange(a[i + 1], 1, 1000)) return eng::quotedText(a[i + 1]) + " is not a number from 1 to 1000";
+            out.fps = num(a[i + 1]);
+        } else
+            return use;
+    }
+    return {};
+}
+}  // namespace
+
+ScriptResult ScriptRunner::readFile(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (path.empty()) return {2, "the script path is empty"};
+    if (!std::filesystem::is_regular_file(path, ec))
+        return {2, path + ":0: not a script file (missing, a folder or not a regular file)"};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {2, path + ":0: cannot open the script"};
+    std::stringstream buf;
+    buf << in.rdbuf();
+    text = buf.str();
+    return {0, {}};
+}
+
+ScriptResult ScriptRunner::readOpening(const std::string& fileName, const std::string& text, ScriptOpening& out) {
+    out = {};
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::string err;
+        const auto tokens = tokenize(raw, &err);
+        if (!err.empty() || !eng::isValidUtf8(raw)) break;  // parse() names it
+        if (tokens.empty()) continue;
+        if (!isOpening(tokens[0])) break;
+        if (std::string what = openingLine(tokens[0], Args(tokens.begin() + 1, tokens.end()), out); !what.empty())
+            return {2, fileName + ":" + std::to_string(lineNo) + ": " + what};
+    }
+    return {0, {}};
+}
+
 ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string& text) {
+    ScriptOpening opening;
+    if (ScriptResult r = readOpening(fileName, text, opening); r.exitCode != 0) return r;
+    bool opened = false;  // a line other than an opening one came
     file_ = fileName;
     lines_.clear();
     std::vector<std::vector<ScriptLine>*> stack{&lines_};
@@ -280,6 +367,11 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
         auto tokens = tokenize(raw, &err);
         if (!err.empty()) return fail(lineNo, err);
         if (tokens.empty()) continue;
+        if (isOpening(tokens[0])) {
+            if (opened) return fail(lineNo, tokens[0] + " lines come first, before any other command");
+            continue;  // read by readOpening
+        }
+        opened = true;
         ScriptLine l;
         l.line = lineNo;
         l.command = tokens[0];
@@ -317,15 +409,9 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
 }
 
 ScriptResult ScriptRunner::runFile(const std::string& path) {
-    std::error_code ec;
-    if (path.empty()) return {2, "the script path is empty"};
-    if (!std::filesystem::is_regular_file(path, ec))
-        return {2, path + ":0: not a script file (missing, a folder or not a regular file)"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {2, path + ":0: cannot open the script"};
-    std::stringstream buf;
-    buf << in.rdbuf();
-    ScriptResult r = parse(path, buf.str());
+    std::string text;
+    if (ScriptResult r = readFile(path, text); r.exitCode != 0) return r;
+    ScriptResult r = parse(path, text);
     if (r.exitCode != 0) return r;
     return run();
 }
@@ -369,10 +455,11 @@ void ScriptRunner::tapAt(float x, float y) {
 
 std::optional<std::string> ScriptRunner::until(double timeout,
                                                const std::function<std::optional<std::string>()>& check) {
-    const double end = engine_.clock().realTime() + timeout;
+    // Wall time: a script waits out a time the game spends away too.
+    const double end = engine_.clock().wallTime() + timeout;
     std::optional<std::string> last = check();
     while (last) {
-        if (engine_.clock().realTime() >= end) return *last + " (after waiting " + std::to_string(timeout) + " s)";
+        if (engine_.clock().wallTime() >= end) return *last + " (after waiting " + std::to_string(timeout) + " s)";
         runFrame_();
         last = check();
     }
@@ -527,6 +614,13 @@ bool ScriptRunner::allParts(const Args& a, std::vector<std::pair<const eng::Scri
     return true;
 }
 
+void ScriptRunner::noted(const std::string& command, const Args& a) const {
+    if (!note_) return;
+    std::string line = command;
+    for (const std::string& w : a) line += " " + scriptWord(w);
+    note_(line);
+}
+
 void ScriptRunner::add(const std::string& name, eng::ScriptCommand c) { commands_[name] = std::move(c); }
 
 void ScriptRunner::addBuiltins() {
@@ -537,8 +631,8 @@ void ScriptRunner::addBuiltins() {
         };
     };
     add("wait", command(1, 1, "wait SECONDS", "t", done([this](const Args& a) {
-                            const double end = engine_.clock().realTime() + num(a[0]);
-                            while (engine_.clock().realTime() + 1e-9 < end) runFrame_();
+                            const double end = engine_.clock().wallTime() + num(a[0]);
+                            while (engine_.clock().wallTime() + 1e-9 < end) runFrame_();
                         })));
     add("frames", command(1, 1, "frames N", "i", done([this](const Args& a) { frames(static_cast<int>(num(a[0]))); })));
     add("tap", command(2, 2, "tap X Y", "nn", done([this](const Args& a) { tapAt(fnum(a[0]), fnum(a[1])); })));
@@ -602,6 +696,14 @@ void ScriptRunner::addBuiltins() {
                            engine_.input().keyRelease(a[0]);
                            runFrame_();
                        })));
+    add("key-down",
+        command(1, 1, "key-down NAME", "s", done([this](const Args& a) { engine_.input().keyPress(a[0]); })));
+    add("key-up", command(1, 1, "key-up NAME", "s", done([this](const Args& a) { engine_.input().keyRelease(a[0]); })));
+    // The game goes away (focus lost, minimised) and comes back, from the next frame on.
+    add("focus-lost", command(0, 0, "focus-lost", "",
+                              done([this](const Args&) { engine_.setInFront(false, "the script's focus-lost"); })));
+    add("focus-gained", command(0, 0, "focus-gained", "",
+                                done([this](const Args&) { engine_.setInFront(true, "the script's focus-gained"); })));
     add("until-scene", command(1, 2, "until-scene NAME [TIMEOUT]", "st", [this](const Args& a) {
             return until(timeoutAt(a, 1), [&] { return sceneIs(a[0]); });
         }));
@@ -624,8 +726,10 @@ void ScriptRunner::addBuiltins() {
     add("until-store", storeCommand(2, 3, "until-store KEY VALUE|none [TIMEOUT]", "svt", [this](const Args& a) {
             return until(timeoutAt(a, 2), [&] { return storeIs(a[0], a[1]); });
         }));
-    add("set-store", command(2, 2, "set-store KEY VALUE", "sw",
-                             done([this](const Args& a) { engine_.store().set(a[0], static_cast<int>(num(a[1]))); })));
+    add("set-store", command(2, 2, "set-store KEY VALUE", "sw", done([this](const Args& a) {
+                                 engine_.store().set(a[0], static_cast<int>(num(a[1])));
+                                 noted("set-store", a);
+                             })));
     add("expect-near",
         command(4, 4, "expect-near NAME X Y TOLERANCE", "snnd", [this](const Args& a) { return nearIs(a); }));
     add("until-near", command(4, 5, "until-near NAME X Y TOLERANCE [TIMEOUT]", "snndt",
@@ -695,10 +799,14 @@ void ScriptRunner::addBuiltins() {
                             std::printf("%s\n", d.dump(2, ' ', false, json::error_handler_t::replace).c_str());
                             std::fflush(stdout);
                         })));
-    add("load-delay", command(1, 1, "load-delay SECONDS", "t",
-                              done([this](const Args& a) { engine_.scenes().setSimulatedLoadSeconds(num(a[0])); })));
-    add("load-scene",
-        command(1, 1, "load-scene NAME", "s", done([this](const Args& a) { engine_.scenes().loadScene(a[0]); })));
+    add("load-delay", command(1, 1, "load-delay SECONDS", "t", done([this](const Args& a) {
+                                  engine_.scenes().setSimulatedLoadSeconds(num(a[0]));
+                                  noted("load-delay", a);
+                              })));
+    add("load-scene", command(1, 1, "load-scene NAME", "s", done([this](const Args& a) {
+                                  engine_.scenes().loadScene(a[0]);
+                                  noted("load-scene", a);
+                              })));
     add("echo", command(0, 99, "echo TEXT...", "", done([](const Args& a) {
                             std::string s;
                             for (auto& x : a) s += (s.empty() ? "" : " ") + x;

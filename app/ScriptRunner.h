@@ -2,6 +2,7 @@
 // checked before anything runs; see the README for the commands.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,17 @@ struct ScriptLine {
     std::vector<ScriptLine> body;  ///< for "repeat N" ... "end"
 };
 
+/// The lines a script may open with, before anything runs: where the game starts
+/// ("start SCENE [seed N] [fps F]") and the settings store it starts with ("start-store KEY
+/// VALUE" lines; "start-store" alone for an empty one). A recorded session opens so.
+struct ScriptOpening {
+    std::optional<std::string> scene;
+    std::optional<uint64_t> seed;
+    std::optional<double> fps;
+    bool setsStore = false;  ///< the store is replaced by `store` before the first scene
+    std::map<std::string, int> store;
+};
+
 struct ScriptResult {
     int exitCode = 0;     ///< 0 passed, 1 an expectation failed, 2 the script is malformed
     std::string message;  ///< "FILE:LINE: ..." when not passed
@@ -44,6 +56,14 @@ public:
 
     /// Parses a whole script; malformed lines give exit code 2 and "FILE:LINE: what".
     ScriptResult parse(const std::string& fileName, const std::string& text);
+    /// Reads a script file's text; exit code 2 and a message when it cannot.
+    static ScriptResult readFile(const std::string& path, std::string& text);
+    /// The opening lines of a script (see ScriptOpening), checked; exit code 2 when one is
+    /// malformed. The opening lines come first: one later is refused by parse().
+    static ScriptResult readOpening(const std::string& fileName, const std::string& text, ScriptOpening& out);
+    /// Called with the lines that change the game other than through touches and keys
+    /// (set-store, load-scene, load-delay), for a recording of the session.
+    void setNoteHook(std::function<void(const std::string&)> hook) { note_ = std::move(hook); }
     /// Parses and runs a script file.
     ScriptResult runFile(const std::string& path);
     /// Runs what parse() read.
@@ -84,6 +104,8 @@ private:
     std::optional<std::string> until(double timeout, const std::function<std::optional<std::string>()>& check);
     void frames(int n);
     void tapAt(float x, float y);
+    /// Passes a line that changed the game to the note hook.
+    void noted(const std::string& command, const Args& a) const;
 
     eng::Engine& engine_;
     std::function<void()> runFrame_;
@@ -91,9 +113,13 @@ private:
     std::vector<ScriptLine> lines_;
     /// Every command a line may start with: the built-ins and the engine layers' commands.
     std::map<std::string, eng::ScriptCommand> commands_;
+    std::function<void(const std::string&)> note_;
 };
 
 /// Tokenises a script line: words split by blanks, "double quoted" words keep blanks.
 std::vector<std::string> tokenize(const std::string& line, std::string* error);
+/// One word as a script line writes it: in "double quotes" (with \" and \\) when it holds
+/// blanks, quotes, a backslash or '#', or is empty.
+std::string scriptWord(const std::string& word);
 
 }  // namespace app

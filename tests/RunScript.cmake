@@ -23,10 +23,30 @@ if(XVFB_RUN)
   endif()
   set(run ${XVFB_RUN} -a -s "-screen 0 ${XVFB_SCREEN}" ${WAYHOME} ${mode})
 endif()
+# With -DRECORD=ON the run is recorded and the recording replayed headless afterwards, in a
+# folder of its own: both must leave the same saved record.
+if(RECORD)
+  list(APPEND extra --record ${WORK}/session.wh)
+endif()
 execute_process(
   COMMAND ${run} --data-dir ${WORK} ${extra} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "script ${SCRIPT} failed with exit code ${rc}")
+endif()
+if(RECORD)
+  file(MAKE_DIRECTORY ${WORK}/replay)
+  execute_process(
+    COMMAND ${WAYHOME} --headless --data-dir ${WORK}/replay --script ${WORK}/session.wh
+    WORKING_DIRECTORY ${WORK}/replay
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the recording ${WORK}/session.wh did not replay (exit code ${rc})")
+  endif()
+  file(READ ${WORK}/settings.json played)
+  file(READ ${WORK}/replay/settings.json replayed)
+  if(NOT played STREQUAL replayed)
+    message(FATAL_ERROR "the replay saved another record:\n${replayed}\nthan the session:\n${played}")
+  endif()
 endif()

@@ -43,6 +43,16 @@ void AudioModule::resume(Voice v, const std::string& clip, const std::string& wh
     if (output_) output_->resume(v);
 }
 
+void AudioModule::inFrontChanged(bool inFront) {
+    held_ = !inFront;
+    Log::info(held_ ? "sound: held while the game is not in front" : "sound: goes on");
+    if (!output_) return;
+    if (held_)
+        output_->holdAll();
+    else
+        output_->releaseAll();
+}
+
 void AudioModule::silence(Voice v) {
     if (output_) output_->stop(v);
 }

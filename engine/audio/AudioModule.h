@@ -23,6 +23,10 @@ public:
     AudioModule(Engine& engine, bool openDevice);
     ~AudioModule() override;
     const char* moduleName() const override { return "audio"; }
+    /// Every sound holds while the game is not in front and goes on when it comes back.
+    void inFrontChanged(bool inFront) override;
+    /// Sounds are held because the game is not in front.
+    bool held() const { return held_; }
 
     AudioRecorder& recorder() { return recorder_; }
     bool hasDevice() const { return output_ != nullptr; }
@@ -44,6 +48,7 @@ private:
     Engine& engine_;
     AudioRecorder recorder_;
     std::unique_ptr<MixerOutput> output_;
+    bool held_ = false;
 };
 
 }  // namespace eng

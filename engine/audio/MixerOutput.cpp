@@ -32,6 +32,7 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& why) {
     Mix_AllocateChannels(kChannels);
     std::unique_ptr<MixerOutput> out(new MixerOutput());
     out->owner_.assign(kChannels, 0);
+    out->gamePaused_.assign(kChannels, false);
     return out;
 }
 
@@ -90,6 +91,7 @@ MixerOutput::Voice MixerOutput::play(const AudioClip& clip, float volume, bool l
     int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (ch < 0 && static_cast<int>(owner_.size()) < kMaxChannels) {
         owner_.resize(std::min<size_t>(owner_.size() * 2, kMaxChannels), 0);
+        gamePaused_.resize(owner_.size(), false);
         Mix_AllocateChannels(static_cast<int>(owner_.size()));
         ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     }
@@ -100,6 +102,8 @@ MixerOutput::Voice MixerOutput::play(const AudioClip& clip, float volume, bool l
     Mix_Volume(ch, mixVolume(volume));
     const Voice v = next_++;
     owner_[static_cast<size_t>(ch)] = v;
+    gamePaused_[static_cast<size_t>(ch)] = false;
+    if (held_) Mix_Pause(ch);
     return v;
 }
 
@@ -115,14 +119,32 @@ void MixerOutput::stop(Voice v) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     owner_[static_cast<size_t>(ch)] = 0;
+    gamePaused_[static_cast<size_t>(ch)] = false;
 }
 
 void MixerOutput::pause(Voice v) {
-    if (int ch = channelOf(v); ch >= 0) Mix_Pause(ch);
+    if (int ch = channelOf(v); ch >= 0) {
+        Mix_Pause(ch);
+        gamePaused_[static_cast<size_t>(ch)] = true;
+    }
 }
 
 void MixerOutput::resume(Voice v) {
-    if (int ch = channelOf(v); ch >= 0) Mix_Resume(ch);
+    if (int ch = channelOf(v); ch >= 0) {
+        gamePaused_[static_cast<size_t>(ch)] = false;
+        if (!held_) Mix_Resume(ch);
+    }
+}
+
+void MixerOutput::holdAll() {
+    held_ = true;
+    Mix_Pause(-1);
+}
+
+void MixerOutput::releaseAll() {
+    held_ = false;
+    for (size_t ch = 0; ch < owner_.size(); ++ch)
+        if (!gamePaused_[ch]) Mix_Resume(static_cast<int>(ch));
 }
 
 void MixerOutput::setVolume(Voice v, float volume) {

@@ -30,6 +30,10 @@ public:
     void pause(Voice v);
     void resume(Voice v);
     void setVolume(Voice v, float volume);
+    /// Holds every sound (the game went away) / lets them go on; a voice the game paused
+    /// itself stays paused.
+    void holdAll();
+    void releaseAll();
     /// A looping voice ends after `seconds` more; a negative value lets it loop again.
     void endAfter(Voice v, double seconds);
 
@@ -54,7 +58,9 @@ private:
     std::map<std::string, Loaded> chunks_;  // by file path
     uint64_t plays_ = 0;
     size_t budget_ = kMaxChunkBytes;
-    std::vector<Voice> owner_;  // the voice on each channel
+    std::vector<Voice> owner_;      // the voice on each channel
+    std::vector<bool> gamePaused_;  // channels the game paused itself
+    bool held_ = false;
     Voice next_ = 1;
 };
 

@@ -14,6 +14,8 @@ void Clock::beginFrame(double realDelta) {
     accumulator_ += frameTime_;
 }
 
+void Clock::passAway(double realDelta) { awayTime_ += std::max(0.0, realDelta); }
+
 int Clock::takeFixedSteps() {
     // A small tolerance keeps 0.02 s of accumulated float time from losing a step.
     int steps = 0;

@@ -23,21 +23,26 @@ public:
 
     /// Game time since start: the sum of scaled frame times.
     double gameTime() const { return gameTime_; }
-    /// Real time since start.
+    /// Real time since start, the time the game was not in front left out.
     double realTime() const { return realTime_; }
+    /// Real time since start with the time the game was not in front: for timeouts outside
+    /// the game (a script's waits), never for the game's own waits.
+    double wallTime() const { return realTime_ + awayTime_; }
     /// Frames started so far; the first frame is number 1.
     uint64_t frameCount() const { return frame_; }
     bool inPhysicsTick() const { return inPhysics_; }
 
     // -- driven by the engine's frame --
     void beginFrame(double realDelta);
+    /// A frame while the game is not in front: only the wall time moves on.
+    void passAway(double realDelta);
     /// Returns how many fixed steps the accumulated game time allows now.
     int takeFixedSteps();
     void setInPhysics(bool on) { inPhysics_ = on; }
 
 private:
     float frameTime_ = 0, realFrameTime_ = 0, scale_ = 1;
-    double gameTime_ = 0, realTime_ = 0, accumulator_ = 0;
+    double gameTime_ = 0, realTime_ = 0, accumulator_ = 0, awayTime_ = 0;
     uint64_t frame_ = 0;
     bool inPhysics_ = false;
 };

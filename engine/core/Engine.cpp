@@ -51,12 +51,36 @@ void Engine::shutdown() {
     if (store_) store_->flush();
 }
 
+void Engine::setInFront(bool on, const std::string& why) {
+    if (on == inFront_) return;
+    inFront_ = on;
+    Log::info(on ? "resumed: the game is in front again (" + why + ")"
+                 : "paused: the game is not in front (" + why + ")");
+    if (!on) store_->flush();
+    if (on) input_.liftHeldTouch();
+    for (auto& m : modules_) m->inFrontChanged(on);
+}
+
+void Engine::platformInFront(bool on, const std::string& why) {
+    if (!scriptedFocus_) {
+        setInFront(on, why);
+        return;
+    }
+    if (on != inFront_) Log::info("the window system's " + why + " is left to the script");
+}
+
 // The whole frame, in the order every component relies on (see the header).
 void Engine::runFrame(double realDelta) {
-    clock_.beginFrame(realDelta);
-
-    // 1. Input.
+    // 1. Input (the platform's events first: they may say the game went away).
     for (auto& m : modules_) m->pollEvents();
+    if (!inFront_) {
+        clock_.passAway(realDelta);
+        input_.discardPending();
+        if (renderEnabled_)
+            for (auto& m : modules_) m->render();
+        return;
+    }
+    clock_.beginFrame(realDelta);
     input_.beginFrame();
     for (auto& m : modules_) m->processInput();
 

@@ -15,6 +15,10 @@
 //      is written if it changed.
 //   9. Render (skipped headless unless a screenshot is asked for).
 //
+// While the game is not in front (focus lost, minimised, sent to the background) a frame
+// only reads the platform's events and draws: steps 1 to 8 do not run and the clock stands,
+// so a fade, a countdown or a sentence being typed resumes exactly where it stood.
+//
 // Hooks see a snapshot of the live components taken when their step begins: objects made
 // during a step join in the next one that applies; objects switched off stop at once.
 #pragma once
@@ -83,6 +87,16 @@ public:
     bool quitRequested() const;
     void requestQuit() { quit_ = true; }
 
+    /// The game is in front: focused, not minimised, not sent to the background.
+    bool inFront() const { return inFront_; }
+    /// Puts the game in front or away (a script's focus-gained / focus-lost). Going away
+    /// writes the settings store and pauses every module (the sound); coming back resumes.
+    void setInFront(bool on, const std::string& why);
+    /// What the window system says; ignored (and logged) while a script decides.
+    void platformInFront(bool on, const std::string& why);
+    /// A script plays the game: only its focus-lost / focus-gained move the game away.
+    void setScriptedFocus(bool on) { scriptedFocus_ = on; }
+
     /// Writes everything the player has to disk (at exit).
     void shutdown();
 
@@ -101,6 +115,8 @@ private:
     Screen screen_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     bool renderEnabled_ = true;
+    bool inFront_ = true;
+    bool scriptedFocus_ = false;
     bool quit_ = false;
     bool shutDown_ = false;
 };

@@ -36,6 +36,8 @@ public:
     virtual void onSceneBuilt(const std::vector<std::shared_ptr<SceneObject>>& /*roots*/) {}
     /// Step 8, after a new scene replaced the old one.
     virtual void onSceneReplaced() {}
+    /// The game went away (false: focus lost, minimised, in the background) or came back.
+    virtual void inFrontChanged(bool /*inFront*/) {}
     /// Frame step 9: draw (the presentation module only, skipped headless unless asked).
     virtual void render() {}
 

@@ -54,15 +54,26 @@ public:
     /// Turns the events fed since the last frame into this frame's state (frame step 1).
     void beginFrame();
     /// Installed by the UI layer: whether a screen point is over a widget catching touches.
+    /// Drops what was fed since the last frame (touches made while the game was away).
+    void discardPending() { queue_.clear(); }
+    /// A finger that was down when the game went away is lifted when it comes back (its
+    /// real release was not seen), so no button stays held.
+    void liftHeldTouch() {
+        if (held_) release();
+    }
     void setWidgetHitTest(std::function<bool(Vec2)> test) { overWidget_ = std::move(test); }
     void reset();
 
-private:
+    /// One thing fed between frames, as the next frame will take it.
     struct Event {
         enum Kind { Press, Move, Release, KeyDown, KeyUp } kind;
         Vec2 p;
         std::string key;
     };
+    /// What was fed since the last frame, in order (a recorder reads it before the frame).
+    const std::vector<Event>& pending() const { return queue_; }
+
+private:
     std::vector<Event> queue_;
     std::vector<Touch> touches_;
     std::set<std::string> keysHeld_, keysDown_, keysReleasePending_;

@@ -95,6 +95,10 @@ void RenderModule::pollEvents() {
     if (!window_) return;
     window_->applyScreenRequest(engine_.screen());
     window_->pollEvents(engine_.input());
+    if (window_->inFront() != windowInFront_) {
+        windowInFront_ = window_->inFront();
+        engine_.platformInFront(windowInFront_, window_->inFrontReason());
+    }
 }
 
 void RenderModule::preparePictures(const std::vector<SceneObject*>& roots) {

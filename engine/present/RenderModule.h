@@ -58,6 +58,7 @@ private:
     std::unique_ptr<GlyphCache> glyphs_;
     WorldRenderer world_;
     bool failed_ = false;
+    bool windowInFront_ = true;  ///< what the window system last said
     double pixelsFilled_ = 0;
 };
 

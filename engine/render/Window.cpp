@@ -136,6 +136,57 @@ void Window::handle(const SDL_Event& e, Input& input) {
         case SDL_KEYUP:
             input.keyRelease(keyName(e.key.keysym.sym));
             break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e);
+            break;
+        default:
+            handleAppEvent(e);
+            break;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& e) {
+    auto set = [this](bool& flag, bool on, const char* why) {
+        flag = on;
+        inFrontReason_ = why;
+    };
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            set(focused_, false, "focus lost");
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            set(focused_, true, "focus gained");
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            set(shown_, false, "minimised");
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            set(shown_, false, "hidden");
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            set(shown_, true, "restored");
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            set(shown_, true, "shown");
+            break;
+        default:
+            break;
+    }
+}
+
+// Phones and tablets send the app to the background and back (SDL's application events).
+void Window::handleAppEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            foreground_ = false;
+            inFrontReason_ = "background";
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            foreground_ = true;
+            inFrontReason_ = "foreground";
+            break;
         default:
             break;
     }

@@ -33,6 +33,11 @@ public:
     /// logical pixels, keys by lower-case SDL name ("escape", "space", "a").
     void pollEvents(Input& input);
     bool closed() const { return closed_; }
+    /// The window has the focus, is not minimised or hidden, and the app is not in the
+    /// background (as far as the window system told).
+    bool inFront() const { return focused_ && shown_ && foreground_; }
+    /// The last event that changed inFront() ("focus lost", "minimised", "background", ...).
+    const std::string& inFrontReason() const { return inFrontReason_; }
     /// Shows the frame letterboxed in the window.
     void present();
     /// Follows the game's resolution request (full screen or a window of that size),
@@ -52,7 +57,12 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     bool windowed_ = false;
+    void handleWindowEvent(const SDL_Event& e);
+    void handleAppEvent(const SDL_Event& e);
+
     bool closed_ = false;
+    bool focused_ = true, shown_ = true, foreground_ = true;
+    std::string inFrontReason_;
     int appliedRequests_ = 0;
 };
 

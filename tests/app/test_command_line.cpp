@@ -120,6 +120,7 @@ TEST(CommandLine, ExitCodesTellAUsageErrorFromAFailedRun) {
     const std::string fail = writeFile(dir, "fail.wh", "expect-scene Elsewhere\n");
     const std::string shot = writeFile(dir, "shot.wh", "screenshot /dev/full\n");
     const std::string tiny = writeFile(dir, "Tiny.json", R"({"objects": [{"name": "A"}]})");
+    const std::string startsTiny = writeFile(dir, "tiny.wh", "start Tiny seed 5\nexpect-scene Tiny\n");
     const std::string huge = writeFile(dir, "Huge.json", R"({"objects": [{"name": "A", "position": [1e400, 0]}]})");
     const std::string broken = writeFile(dir, "Broken.json", R"({"objects": [{"nom": "A"}]})");
     const std::vector<std::string> base{"--headless", "--data-dir", dir + "/data"};
@@ -131,6 +132,11 @@ TEST(CommandLine, ExitCodesTellAUsageErrorFromAFailedRun) {
     const Case cases[] = {
         {with({"--scene-file", tiny, "--script", pass}), 0, "script passed"},
         {with({"--scene-file", tiny, "--script", fail}), 1, ":1: expected scene \"Elsewhere\", got \"Tiny\""},
+        {with({"--scene-file", tiny, "--script", startsTiny}), 0, "script passed"},
+        {with({"--scene-file", tiny, "--seed", "6", "--script", startsTiny}), 2,
+         "--seed 6 differs from the script's start line (5)"},
+        {with({"--scene", "MainScene", "--script", startsTiny}), 2,
+         "--scene MainScene differs from the script's start"},
         {with({"--scene", "NoSuchScene"}), 2, "could not open the scene \"NoSuchScene\""},
         {with({"--scene-file", broken}), 2, "an object needs a \"name\""},
         {with({"--scene-file", huge}), 2, "at objects[0].position[0]: a number beyond the range of a double"},

@@ -6,7 +6,7 @@ WH_PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libfontconfig-dev fontconfig fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev python3 clang-format
-  xvfb xauth)
+  xvfb xauth xdotool)
 # Only tools/dev/fuzz.sh needs these (the libFuzzer build); the normal build does not.
 WH_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 

@@ -214,4 +214,31 @@ TEST_F(Script, AFieldThatHoldsBytesThatAreNotUtf8FailsWithAMessage) {
     EXPECT_EQ(play("dump\n").exitCode, 0) << "dump writes the log as valid JSON";
 }
 
+// A recording opens with where the game started; those lines come first and are checked.
+TEST_F(Script, OpeningLinesComeFirstAndAreChecked) {
+    expectRefused({
+        {"frames 1\nstart Play\n", "s.wh:2: start lines come first, before any other command"},
+        {"echo hi\nstart-store A 1\n", "s.wh:2: start-store lines come first"},
+        {"start\n", "s.wh:1: usage: start SCENE [seed N] [fps F]"},
+        {"start Play seed\n", "s.wh:1: usage: start SCENE"},
+        {"start Play colour 3\n", "s.wh:1: usage: start SCENE"},
+        {"start Play seed -1\n", "s.wh:1: \"-1\" is not a whole number from 0 to 18446744073709551615"},
+        {"start Play seed 18446744073709551616\n", "s.wh:1: \"18446744073709551616\" is not a whole number"},
+        {"start Play fps 0\n", "s.wh:1: \"0\" is not a number from 1 to 1000"},
+        {"start Play\nstart Play\n", "s.wh:2: only one start line"},
+        {"start-store A\n", "s.wh:1: usage: start-store [KEY VALUE]"},
+        {"start-store A 2.5\n", "s.wh:1: usage: start-store [KEY VALUE]"},
+    });
+    app::ScriptOpening o;
+    const char* text =
+        "# recorded\nstart Play seed 18446744073709551615 fps 30\nstart-store\nstart-store A -4\nframes 1\n";
+    ASSERT_EQ(app::ScriptRunner::readOpening("s.wh", text, o).exitCode, 0);
+    EXPECT_EQ(o.scene, "Play");
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.fps, 30.0);
+    EXPECT_TRUE(o.setsStore);
+    EXPECT_EQ(o.store, (std::map<std::string, int>{{"A", -4}}));
+    EXPECT_EQ(play(text).exitCode, 0) << "the runner takes them as read";
+}
+
 }  // namespace
