@@ -61,6 +61,7 @@ RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window)
         TextureCache::Options o;
         o.workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
         o.stepInWhileRasterising = true;
+        o.exactSizes = window_->software();
         o.diskCache = pictureCacheFolder();
         textures_ = std::make_unique<TextureCache>(window_->renderer(), o);
         glyphs_ = std::make_unique<GlyphCache>(window_->renderer());
@@ -126,7 +127,7 @@ bool RenderModule::drawFrame() {
     textures_->beginFrame();
     textures_->uploadPrepared(kUploadPixelsPerFrame);
     SDL_Renderer* r = window_ ? window_->renderer() : headlessRenderer_;
-    if (window_) SDL_SetRenderTarget(r, window_->frame());
+    if (window_ && !window_->beginFrame()) return false;
     Painter painter(r);
     const UiTree ui = UiTree::build(engine_.world());
     UiRenderer uiRenderer(painter, *textures_, *glyphs_);
@@ -167,7 +168,7 @@ SDL_Surface* RenderModule::readFrame() {
     if (!rgb) return nullptr;
     if (window_) {
         SDL_Renderer* r = window_->renderer();
-        SDL_SetRenderTarget(r, window_->frame());
+        window_->targetFrame();
         const int ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch);
         SDL_SetRenderTarget(r, nullptr);
         if (ok != 0) {

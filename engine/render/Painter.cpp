@@ -75,15 +75,61 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
                        static_cast<int>(std::lround(sv0 * static_cast<float>(th))),
                        std::max(1, static_cast<int>(std::lround((su1 - su0) * static_cast<float>(tw)))),
                        std::max(1, static_cast<int>(std::lround((sv1 - sv0) * static_cast<float>(th))))};
-    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // A picture made for its size on screen is copied pixel for pixel (a software renderer
+    // then copies rows instead of resampling): a size within a pixel of the texture's is the
+    // texture's.
+    auto snapped = [](float drawn, int texels) {
+        return std::abs(drawn - static_cast<float>(texels)) < 1.0f ? static_cast<float>(texels) : drawn;
+    };
+    const SDL_FRect dst{x0, y0, snapped(x1 - x0, src.w), snapped(y1 - y0, src.h)};
     const int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // SDL's software renderer turns every "copy ex" into a rotation through scratch surfaces.
+    if (flip == 0)
+        SDL_RenderCopyF(r, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     filled += static_cast<double>(std::max(0.0f, std::min(x1, 1920.0f) - std::max(x0, 0.0f))) *
               static_cast<double>(std::max(0.0f, std::min(y1, 1080.0f) - std::max(y0, 0.0f)));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+// A plain colour over an upright rectangle (a fade) is filled as a rectangle, which software
+// renderers do row by row instead of triangle by triangle. `pos` holds a quad's corners, or
+// (`triangles`) triangles, which must tile the rectangle exactly.
+bool fillIfRectangle(SDL_Renderer* r, const Vec2* pos, int n, bool triangles, SDL_Color c, double& filled) {
+    if (n < 3 || (triangles && n % 3 != 0) || (!triangles && n != 4)) return false;
+    float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, pos[i].x), x1 = std::max(x1, pos[i].x);
+        y0 = std::min(y0, pos[i].y), y1 = std::max(y1, pos[i].y);
+    }
+    constexpr float eps = 1e-3f;
+    if (x1 - x0 < eps || y1 - y0 < eps) return false;
+    for (int i = 0; i < n; ++i) {
+        const bool sideX = std::abs(pos[i].x - x0) < eps || std::abs(pos[i].x - x1) < eps;
+        const bool sideY = std::abs(pos[i].y - y0) < eps || std::abs(pos[i].y - y1) < eps;
+        if (!sideX || !sideY) return false;
+    }
+    const double rect = static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
+    if (triangles) {
+        double area = 0;  // triangles between corners only: they tile it when their areas add up
+        for (int i = 0; i + 2 < n; i += 3)
+            area += std::abs(static_cast<double>(pos[i + 1].x - pos[i].x) * (pos[i + 2].y - pos[i].y) -
+                             static_cast<double>(pos[i + 2].x - pos[i].x) * (pos[i + 1].y - pos[i].y)) *
+                    0.5;
+        if (std::abs(area - rect) > rect * 1e-4) return false;
+    } else if (!Painter::coversRectangle(pos)) {
+        return false;
+    }
+    const SDL_FRect box{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(r, &box);
+    filled += static_cast<double>(std::max(0.0f, std::min(x1, 1920.0f) - std::max(x0, 0.0f))) *
+              static_cast<double>(std::max(0.0f, std::min(y1, 1080.0f) - std::max(y0, 0.0f)));
     return true;
 }
 
@@ -184,13 +230,16 @@ void Painter::clear(Color c) {
     filled_ += 1920.0 * 1080.0;
 }
 
-bool Painter::coversFrame(const Vec2 q[4]) {
+bool Painter::coversRectangle(const Vec2 q[4]) {
     constexpr float eps = 1e-3f;
-    const bool upright = (std::abs(q[0].y - q[1].y) < eps && std::abs(q[2].y - q[3].y) < eps &&
-                          std::abs(q[0].x - q[3].x) < eps && std::abs(q[1].x - q[2].x) < eps) ||
-                         (std::abs(q[0].x - q[1].x) < eps && std::abs(q[2].x - q[3].x) < eps &&
-                          std::abs(q[0].y - q[3].y) < eps && std::abs(q[1].y - q[2].y) < eps);
-    if (!upright) return false;
+    return (std::abs(q[0].y - q[1].y) < eps && std::abs(q[2].y - q[3].y) < eps && std::abs(q[0].x - q[3].x) < eps &&
+            std::abs(q[1].x - q[2].x) < eps) ||
+           (std::abs(q[0].x - q[1].x) < eps && std::abs(q[2].x - q[3].x) < eps && std::abs(q[0].y - q[3].y) < eps &&
+            std::abs(q[1].y - q[2].y) < eps);
+}
+
+bool Painter::coversFrame(const Vec2 q[4]) {
+    if (!coversRectangle(q)) return false;
     const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
     const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
     return x0 <= 0 && y0 <= 0 && x1 >= 1920 && y1 >= 1080;
@@ -211,6 +260,7 @@ void Painter::quad(SDL_Texture* texture, const Vec2 q[4], Vec2 uv0, Vec2 uv1, Co
     const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
     const BlendWhileSeeThrough blend(texture, c.a);
     if (copyIfUpright(renderer_, texture, q, uv, 4, c, filled_)) return;
+    if (!texture && fillIfRectangle(renderer_, q, 4, false, c, filled_)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i].x, uv[i].y}};
     const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
@@ -231,6 +281,7 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
     }
     const BlendWhileSeeThrough blend(texture, c.a);
     if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c, filled_)) return;
+    if (!texture && fillIfRectangle(renderer_, pos.data(), static_cast<int>(pos.size()), true, c, filled_)) return;
     for (size_t i = 0; i < pos.size(); ++i) v.push_back({{pos[i].x, pos[i].y}, c, {uv[i].x, uv[i].y}});
     drawTriangles(renderer_, texture, v.data(), v.size(), filled_);
 }

@@ -31,6 +31,8 @@ public:
     void triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mesh, const Affine2D& toScreen, Color color);
     /// Whether a screen quad misses the 1920 x 1080 frame entirely.
     static bool offScreen(const Vec2 corners[4]);
+    /// Whether a screen quad is an upright rectangle.
+    static bool coversRectangle(const Vec2 corners[4]);
     /// Whether a screen quad is an upright rectangle holding the whole frame.
     static bool coversFrame(const Vec2 corners[4]);
 

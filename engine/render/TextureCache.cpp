@@ -33,6 +33,11 @@ int TextureCache::sizeBucket(float px) {
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(steps / 4.0f))));
 }
 
+int TextureCache::exactSize(float px) {
+    if (!(px > 8)) return 8;
+    return px >= 4096 ? 4096 : static_cast<int>(std::lround(px));
+}
+
 float TextureCache::drawnSize(const Sprite& s, float edgeU, float edgeV) {
     const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
     return std::max(edgeU / w, edgeV / h) * std::max(w, h);
@@ -51,18 +56,44 @@ int TextureCache::bucketFor(const Sprite& sprite, float drawnPixels) {
 SDL_Texture* TextureCache::texture(const Sprite& sprite, float drawnPixels) {
     if (sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return nullptr;
     const int bucket = bucketFor(sprite, drawnPixels);
-    const Key key{sprite.path, bucket};
-    if (auto it = textures_.find(key); it != textures_.end()) {
+    int make = bucket;  // the size made when none fits yet
+    if (exactSizesFor(sprite)) {
+        const int exact = exactSize(drawnPixels);
+        if (auto it = textures_.find({sprite.path, exact}); it != textures_.end()) {
+            it->second.lastUsed = frame_;
+            return it->second.texture;
+        }
+        if (const int steady = steadySize(sprite, exact)) {
+            rasteriser_->request(jobFor(sprite, steady));
+            make = steady;
+        } else if (rasteriser_->pending(jobFor(sprite, exact))) {
+            make = exact;  // prepared for this size: no other size is made meanwhile
+        }
+    }
+    if (auto it = textures_.find({sprite.path, bucket}); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    const PictureRasteriser::Job job = jobFor(sprite, bucket);
+    const PictureRasteriser::Job job = jobFor(sprite, make);
     if (options_.stepInWhileRasterising && options_.workers > 0)
         if (SDL_Texture* other = anotherSize(sprite.path)) {
             rasteriser_->request(job);
             return other;
         }
-    return store(key, rasteriser_->take(job), sprite.name);
+    return store({sprite.path, make}, rasteriser_->take(job), sprite.name);
+}
+
+bool TextureCache::exactSizesFor(const Sprite& sprite) const {
+    return options_.exactSizes && options_.workers > 0 && sprite.isVector;
+}
+
+int TextureCache::steadySize(const Sprite& sprite, int size) {
+    Steady& s = steady_[sprite.path];
+    if (s.lastFrame == frame_) return 0;  // drawn twice in a frame: counted once
+    s.frames = s.size == size && s.lastFrame + 1 == frame_ ? s.frames + 1 : 1;
+    s.size = size;
+    s.lastFrame = frame_;
+    return s.frames >= options_.steadyFrames ? size : 0;
 }
 
 SDL_Texture* TextureCache::anotherSize(const std::string& path) const {
@@ -72,7 +103,7 @@ SDL_Texture* TextureCache::anotherSize(const std::string& path) const {
 
 void TextureCache::prepare(const Sprite& sprite, float drawnPixels) {
     if (options_.workers <= 0 || sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return;
-    const int bucket = bucketFor(sprite, drawnPixels);
+    const int bucket = exactSizesFor(sprite) ? exactSize(drawnPixels) : bucketFor(sprite, drawnPixels);
     if (textures_.count({sprite.path, bucket})) return;
     names_.emplace(sprite.path, sprite.name);
     rasteriser_->request(jobFor(sprite, bucket));
@@ -135,6 +166,7 @@ void TextureCache::trim(size_t budget) {
 }
 
 void TextureCache::releaseExcept(const std::set<std::string>& keepPaths) {
+    std::erase_if(steady_, [&](const auto& s) { return !keepPaths.count(s.first); });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (keepPaths.count(it->first.first)) {
             ++it;

@@ -32,6 +32,13 @@ public:
         bool stepInWhileRasterising = false;
         /// A folder for finished pixels that outlives the process ("" for none).
         std::string diskCache;
+        /// Pictures are made at exactly the size they are prepared for, or drawn at for a
+        /// while (a size held for `steadyFrames` frames in a row), so that they are copied
+        /// pixel for pixel; sizes that keep changing (a pulsing picture) use the size steps.
+        /// For software renderers, which pay for every scaled pixel: a picture's size cap
+        /// (`maxRasterSize`, for renderers that scale for free) is not used then. Needs workers.
+        bool exactSizes = false;
+        int steadyFrames = 20;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -62,6 +69,8 @@ public:
     /// The rasterisation size for a drawn size: steps of about 19 % (2^(1/4)) between 8 and
     /// 4096 pixels, always at least the drawn size (up to the cap), so pictures stay sharp.
     static int sizeBucket(float drawnPixels);
+    /// The exact rasterisation size for a drawn size (whole pixels, 8 to 4096).
+    static int exactSize(float drawnPixels);
     /// The `drawnPixels` that keeps both axes sharp for a picture drawn `edgeU` x `edgeV`.
     static float drawnSize(const Sprite& s, float edgeU, float edgeV);
     size_t textureCount() const { return textures_.size(); }
@@ -83,6 +92,10 @@ private:
     static PictureRasteriser::Job jobFor(const Sprite& sprite, int bucket);
     SDL_Texture* store(const Key& key, PictureRasteriser::Result r, const std::string& spriteName);
     SDL_Texture* anotherSize(const std::string& path) const;
+    /// With exact sizes: the exact size to make for a picture drawn `size` large now, once
+    /// that size has held long enough (0 while it has not).
+    int steadySize(const Sprite& sprite, int size);
+    bool exactSizesFor(const Sprite& sprite) const;
 
     SDL_Renderer* renderer_;
     Options options_;
@@ -91,6 +104,12 @@ private:
     std::map<SDL_Texture*, bool> opaque_;
     std::map<std::string, std::string> names_;  // sprite names by file, for the warnings
     std::set<std::string> failed_;
+    struct Steady {
+        int size = 0;
+        uint64_t lastFrame = 0;
+        int frames = 0;
+    };
+    std::map<std::string, Steady> steady_;  // by picture file, with exact sizes
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -22,7 +23,20 @@ bool realDisplay() {
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return wanted && d == wanted;
 }
+
+// A graphics device OpenGL can drive: a DRM render node, or NVIDIA's own driver.
+bool graphicsDevicePresent() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
 }  // namespace
+
+std::string Window::rendererToAskFor(const char* requested, bool graphicsDevice) {
+    if (requested && *requested) return requested;
+    return graphicsDevice ? std::string() : "software";
+}
 
 std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     // A finger on a touch screen arrives as the left mouse button; no fake touches back.
@@ -52,8 +66,18 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError() + " (run with --headless, or under Xvfb)";
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(
-        w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    const std::string driver = rendererToAskFor(SDL_getenv("SDL_RENDER_DRIVER"), graphicsDevicePresent());
+    if (driver == "software") {
+        // The window's own pixels, shown by X (shared memory) or the platform, rather than a
+        // texture of a hidden OpenGL renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->renderer_ = SDL_CreateRenderer(
+            w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+        w->renderer_ = SDL_CreateRenderer(
+            w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!w->renderer_) {
         Log::warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -63,13 +87,14 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
-    w->frame_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
-    if (!w->frame_) {
-        error = std::string("cannot create the 1920 x 1080 frame: ") + SDL_GetError();
-        return nullptr;
-    }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) Log::info(std::string("renderer: ") + info.name);
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
+        Log::info(std::string("renderer: ") + info.name);
+        w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    // A software renderer draws straight into a window of the frame's size; the frame
+    // texture is made when the window has another size.
+    if (!w->software_ && !w->makeFrame(error)) return nullptr;
     if (!windowed && known)
         Log::info("full screen on a " + std::to_string(display.w) + " x " + std::to_string(display.h) +
                   " display: window " + std::to_string(width) + " x " + std::to_string(height));
@@ -82,6 +107,34 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+bool Window::makeFrame(std::string& error) {
+    if (frame_) return true;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
+    if (!frame_) {
+        error = std::string("cannot create the 1920 x 1080 frame: ") + SDL_GetError();
+        return false;
+    }
+    // The frame replaces what the window showed: copied, not blended.
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+bool Window::beginFrame() {
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    direct_ = software_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == 1920 && h == 1080;
+    if (direct_) return true;
+    std::string error;
+    if (!makeFrame(error)) {
+        Log::error(error);
+        return false;
+    }
+    SDL_SetRenderTarget(renderer_, frame_);
+    return true;
+}
+
+void Window::targetFrame() { SDL_SetRenderTarget(renderer_, direct_ ? nullptr : frame_); }
 
 Letterbox Window::letterbox() const {
     int w = 1920, h = 1080;
@@ -199,12 +252,23 @@ void Window::pollEvents(Input& input) {
 
 void Window::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (direct_ || !frame_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     int w = 1920, h = 1080;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Letterbox box(w, h);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Rect dst{box.x(), box.y(), box.width(), box.height()};
+    // Only the bars beside the frame are cleared: the frame covers the rest (on a software
+    // renderer a whole-window clear costs as much as the copy).
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Rect bars[4] = {{0, 0, dst.x, h},
+                              {dst.x + dst.w, 0, w - dst.x - dst.w, h},
+                              {dst.x, 0, dst.w, dst.y},
+                              {dst.x, dst.y + dst.h, dst.w, h - dst.y - dst.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 }

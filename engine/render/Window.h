@@ -26,8 +26,14 @@ public:
     Window(const Window&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
-    /// The logical frame everything is drawn into.
-    SDL_Texture* frame() const { return frame_; }
+    /// Whether drawing is done by SDL's software renderer.
+    bool software() const { return software_; }
+    /// Makes the renderer draw into the logical 1920 x 1080 frame for the next present():
+    /// the window itself when a software renderer shows it pixel for pixel (nothing to copy
+    /// then), else a frame texture letterboxed into the window. False when there is none.
+    bool beginFrame();
+    /// Points the renderer at the frame drawn since beginFrame() (to read it back).
+    void targetFrame();
 
     /// Reads pending events: mouse (and touches, which SDL sends as mouse events) in
     /// logical pixels, keys by lower-case SDL name ("escape", "space", "a").
@@ -47,15 +53,23 @@ public:
     Letterbox letterbox() const;
     /// A point of a window of `windowWidth` x `windowHeight` points whose drawable is
     /// `drawableWidth` x `drawableHeight` pixels, in the logical 1920 x 1080 frame.
+    /// The SDL render driver to ask for: `requested` (SDL_RENDER_DRIVER) when given; else
+    /// any accelerated one where a graphics device exists, and SDL's software renderer where
+    /// none does (OpenGL there is a software rasteriser: slower for flat pictures, slower to
+    /// start, and some 90 MiB larger). "" means "the best accelerated one".
+    static std::string rendererToAskFor(const char* requested, bool graphicsDevice);
     static Vec2 toLogical(Vec2 windowPoint, int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
 
 private:
     Window() = default;
     void handle(const SDL_Event& e, Input& input);
+    bool makeFrame(std::string& error);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
+    bool software_ = false;
+    bool direct_ = false;  // this frame is drawn straight into the window
     bool windowed_ = false;
     void handleWindowEvent(const SDL_Event& e);
     void handleAppEvent(const SDL_Event& e);

@@ -115,6 +115,62 @@ TEST(TextureCache, PreparedPicturesAreMadeByWorkersAndOpaqueOnesDrawWithoutBlend
     fs::remove_all(dir);
 }
 
+int widthOf(SDL_Texture* t) {
+    int w = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+    return w;
+}
+
+TEST(TextureCache, WithExactSizesPicturesAreMadeAtTheSizeTheyArePreparedForOrHeldAt) {
+    const std::string dir = test::freshTempDir("exact");
+    write(dir + "/full.svg", svg(true));
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+    ASSERT_TRUE(r);
+    {
+        eng::TextureCache::Options o;
+        o.workers = 2;
+        o.stepInWhileRasterising = true;
+        o.exactSizes = true;
+        o.steadyFrames = 3;
+        eng::TextureCache cache(r, o);
+        eng::SpriteLibrary lib(dir);
+        const auto full = lib.find("full");
+        cache.prepare(*full, 100.3f);
+        cache.finishPrepared();
+        cache.beginFrame();
+        SDL_Texture* prepared = cache.texture(*full, 100.3f);
+        EXPECT_EQ(widthOf(prepared), 100) << "made at the prepared size, not its step of " << cache.sizeBucket(100);
+
+        // Held at 150 for three frames: made at 150; until then another size stands in.
+        for (int i = 0; i < 3; ++i) {
+            cache.beginFrame();
+            EXPECT_EQ(cache.texture(*full, 150), prepared) << "frame " << i;
+            cache.texture(*full, 150);  // drawn twice in a frame counts once
+        }
+        cache.finishPrepared();
+        cache.beginFrame();
+        EXPECT_EQ(widthOf(cache.texture(*full, 150)), 150);
+
+        // A size that keeps changing (a pulsing picture) is made at the size steps only.
+        for (int size = 200; size < 260; size += 6) {
+            cache.beginFrame();
+            cache.texture(*full, static_cast<float>(size));
+            cache.finishPrepared();
+        }
+        for (int size = 200; size < 260; size += 6) {
+            cache.beginFrame();
+            EXPECT_EQ(widthOf(cache.texture(*full, static_cast<float>(size))),
+                      eng::TextureCache::sizeBucket(static_cast<float>(size)))
+                << size;
+        }
+        EXPECT_EQ(cache.textureCount(), 5u) << "100, 150 (and 153, its step, asked for before 150 held), 216, 256";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(frame);
+    fs::remove_all(dir);
+}
+
 std::string pathOf(const char* sprite) { return eng::findSprite(sprite)->path; }
 
 TEST(TextureMemory, ASceneChangeReleasesTheOldScenesPicturesAndKeepsTheSurvivorsAndTheNewOnes) {

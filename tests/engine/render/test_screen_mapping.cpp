@@ -120,3 +120,21 @@ TEST(WindowPoints, MapThroughTheDrawablePixels) {
 }
 
 }  // namespace
+
+TEST(Window, AsksForTheRendererNamedElseSoftwareWhereNoGraphicsDeviceExists) {
+    struct Case {
+        const char* requested;
+        bool device;
+        std::string expected;
+    } cases[] = {
+        {nullptr, true, ""},           // the best accelerated one
+        {nullptr, false, "software"},  // OpenGL would be a software rasteriser
+        {"", false, "software"},       // an empty setting is no setting
+        {"opengl", false, "opengl"},   // the player's choice holds
+        {"software", true, "software"},
+        {"opengles2", true, "opengles2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::Window::rendererToAskFor(c.requested, c.device), c.expected)
+            << (c.requested ? c.requested : "(unset)") << (c.device ? " with" : " without") << " a device";
+}
