@@ -15,6 +15,7 @@
 #include "game/story/story1/Story1Components.h"
 #include "game/story/story2/Story2Components.h"
 #include "game/story/story4/Story4Components.h"
+#include "game/story/story5/Story5Components.h"
 #include "game/story/story6/Story6Components.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void registerGameComponents() {
     registerStory1Components();
     registerStory2Components();
     registerStory4Components();
+    registerStory5Components();
     registerStory6Components();
     registerMiniGameComponents();
     registerCh0Components();

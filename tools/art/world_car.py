@@ -49,31 +49,32 @@ def surface_runs():
     return runs
 
 
-def surface_colour(kind):
-    return {"body": BODY[0], "glass": GLASS[0], "roof": ROOF[0]}[kind]
+def surface_colour(kind, body=BODY):
+    return {"body": body[0], "glass": GLASS[0], "roof": ROOF[0]}[kind]
 
 
-def draw_car():
+def draw_car(body=BODY):
+    """The car; `body` (a palette pair) paints it another colour."""
     c = WorldCanvas(WIDTH, HEIGHT)
     c.ground_shadow(WIDTH / 2 - 4, GROUND - 28, 240, 40)
     # the strips of the surfaces behind the near side, front to back; a run
     # of segments holding up the same surface is one strip without seams
     for kind, chain in surface_runs():
         strip = [screen(p) for p in chain] + [screen(p, True) for p in reversed(chain)]
-        c.part(polygon(strip), surface_colour(kind), width=6)
+        c.part(polygon(strip), surface_colour(kind, body), width=6)
     for t in (0.28, 0.78):
         # two round headlights on the front face, between near and far side
         x, y = screen((29, 60))
         c.part(ellipse(x + DEPTH[0] * t, y + DEPTH[1] * t, 7, 11), P.BELL[0], width=4)
     side = smooth_polygon([screen(p) for p, _ in PROFILE], corner=0.45)
-    c.shaded(side, BODY, 0.99, 0.86)
+    c.shaded(side, body, 0.99, 0.86)
     window = smooth_polygon([screen(p) for p in ((184, 104), (232, 160), (398, 162), (436, 110))], corner=0.2)
     c.part(window, GLASS[0], width=6)
     c.strokes([Path().move(screen((306, 104))).line(screen((306, 162))),
                Path().move(screen((204, 38))).line(screen((200, 100))),
-               Path().move(screen((312, 38))).line(screen((312, 100)))], 4.5, BODY[1])
-    c.part(capsule(screen((236, 82)), screen((256, 82)), 4), BODY[1], width=3)
-    c.part(capsule(screen((344, 82)), screen((364, 82)), 4), BODY[1], width=3)
+               Path().move(screen((312, 38))).line(screen((312, 100)))], 4.5, body[1])
+    c.part(capsule(screen((236, 82)), screen((256, 82)), 4), body[1], width=3)
+    c.part(capsule(screen((344, 82)), screen((364, 82)), 4), body[1], width=3)
     c.part(capsule(screen((22, 30)), screen((76, 30)), 10), CHROME[0], width=5)
     c.part(capsule(screen((428, 30)), screen((474, 30)), 10), CHROME[0], width=5)
     c.part(ellipse(*screen((466, 76)), 7, 12), P.MOUTH, width=4)

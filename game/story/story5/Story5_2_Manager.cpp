@@ -1,0 +1,81 @@
+#include "game/story/story5/Story5_2_Manager.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+bool Story5_2_Manager::inScene(const char* name) const { return engine().scenes().activeSceneName() == name; }
+
+bool Story5_2_Manager::arrived(eng::Vec2 at, eng::Vec2 target) {
+    return std::trunc(at.x) == std::trunc(target.x) && std::trunc(at.y) == std::trunc(target.y);
+}
+
+void Story5_2_Manager::onSceneStart() {
+    _audio = eng::refTo(object().getComponent<eng::AudioSource>());
+    if (!inScene("Story5-2")) return;
+    // The child rides in the car: no walking until the riders climb out.
+    if (eng::SceneObject* a = engine().world().find("A*")) {
+        aStar = a->ref();
+        a->setActive(false);
+    }
+    startSequence(CarMovingByDialogueCount(), "CarMovingByDialogueCount");
+}
+
+void Story5_2_Manager::beforeSwitchingOn(int index) {
+    if (index >= 2 && (inScene("Story5-2") || inScene("Story5-3")))
+        startSequence(FadeInAndOut(2, false), "FadeInAndOut");
+}
+
+void Story5_2_Manager::atDarkPoint() {
+    if (!inScene("Story5-2")) return;
+    for (auto& o : objects)
+        if (o) o->setActive(!o->activeSelf());
+    if (aStar) aStar->setActive(true);
+}
+
+void Story5_2_Manager::beforeClosingFade() {
+    if (inScene("Story5-4") && _audio) _audio->playOneShot(stuckSound);
+}
+
+void Story5_2_Manager::writeProgress() {
+    StorySceneManager::writeProgress();
+    if (inScene("Story5-4")) GameManager::instance->isCredit = true;
+}
+
+eng::Sequence Story5_2_Manager::CarMovingByDialogueCount() {
+    bool underWay = false;
+    eng::Vec2 target{};
+    while (true) {
+        if (car && points.size() >= 2) {
+            if (!underWay && (eventCnt == 0 || eventCnt == 1)) {
+                target = points[static_cast<size_t>(eventCnt)];
+                underWay = !arrived(car->transform().position().xy(), target);
+            }
+            if (underWay) {
+                const eng::Vec2 at = eng::moveTowards(car->transform().position().xy(), target,
+                                                      kCarSpeed * engine().clock().frameTime());
+                car->transform().setPosition({at.x, at.y, 0});
+                underWay = !arrived(at, target);
+            }
+        }
+        co_await eng::waitSeconds(kCarStep);
+    }
+}
+
+void Story5_2_Manager::describe() {
+    auto b = eng::ComponentRegistry::instance().component<Story5_2_Manager>("Story5_2_Manager");
+    describeShared(b);
+    b.field("objects", &Story5_2_Manager::objects)
+        .field("objectGain", &Story5_2_Manager::objectGain)
+        .field("stuckSound", &Story5_2_Manager::stuckSound)
+        .field("_audio", &Story5_2_Manager::_audio)
+        .field("points", &Story5_2_Manager::points)
+        .field("car", &Story5_2_Manager::car)
+        .field("namsaeng", &Story5_2_Manager::namsaeng);
+}
+
+}  // namespace game
