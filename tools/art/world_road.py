@@ -167,6 +167,25 @@ def draw_hole(k):
     return c
 
 
+def sparkle(cx, cy, r):
+    """A four-pointed twinkle."""
+    k = r * 0.28
+    return polygon([(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k),
+                    (cx, cy + r), (cx - k, cy + k), (cx - r, cy), (cx - k, cy - k)])
+
+
+def draw_bracelet_shine():
+    """The lost bracelet peeking out of the earth at the hole's rim, twinkling."""
+    c = WorldCanvas(260, 180)
+    colours = [P.BOOTS, P.BELL, P.COLLAR, P.MOTHER_TOP, P.GRASS, P.BELL, P.BOOTS]
+    for i, tone in enumerate(colours):
+        a = math.pi * (0.1 + 0.8 * i / (len(colours) - 1))
+        c.part(circle(130 - 70 * math.cos(a), 130 - 40 * math.sin(a), 15), tone[0], width=4)
+    c.part(ellipse(130, 140, 96, 24), P.EARTH[0], width=5, shade=(P.EARTH[1], 0.95, 0.8))
+    c.part(merge([sparkle(46, 52, 26), sparkle(214, 40, 20), sparkle(150, 22, 14)]), P.BELL[0], width=3.5)
+    return c
+
+
 # --- the buttons and markers ----------------------------------------------
 
 def shell_icon(c, cx, cy, r, colour=P.TURTLE_SHELL):
@@ -286,6 +305,7 @@ ROAD = {
     "story_truck_driver": (lambda: draw_overlay(driver), "The corn uncle at the wheel, seen through the window"),
     "story_truck_riders": (lambda: draw_overlay(riders), "푸실 and 보리 riding, seen through the window"),
     "story_namsaeng": (draw_story_turtle, "남생이, the old turtle, on the road"),
+    "story_bracelet_shine": (draw_bracelet_shine, "The lost bracelet twinkling at the rim of the hole"),
 }
 
 GAME = {

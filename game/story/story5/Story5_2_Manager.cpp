@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
+#include "game/explore/PathFinding.h"
 
 namespace game {
 
@@ -17,11 +18,7 @@ bool Story5_2_Manager::arrived(eng::Vec2 at, eng::Vec2 target) {
 void Story5_2_Manager::onSceneStart() {
     _audio = eng::refTo(object().getComponent<eng::AudioSource>());
     if (!inScene("Story5-2")) return;
-    // The child rides in the car: no walking until the riders climb out.
-    if (eng::SceneObject* a = engine().world().find("A*")) {
-        aStar = a->ref();
-        a->setActive(false);
-    }
+    if (eng::SceneObject* a = engine().world().find("A*")) aStar = a->ref();
     startSequence(CarMovingByDialogueCount(), "CarMovingByDialogueCount");
 }
 
@@ -34,7 +31,8 @@ void Story5_2_Manager::atDarkPoint() {
     if (!inScene("Story5-2")) return;
     for (auto& o : objects)
         if (o) o->setActive(!o->activeSelf());
-    if (aStar) aStar->setActive(true);
+    // Touches made while the child sat in the car must not walk her off now.
+    if (auto* pf = aStar ? aStar->getComponent<PathFinding>() : nullptr) pf->wayQueue.clear();
 }
 
 void Story5_2_Manager::beforeClosingFade() {

@@ -17,7 +17,7 @@ namespace game {
 class Story5_2_Manager : public StorySceneManager {
 public:
     /// "Story5-2": flipped on or off at the darkest point of the fade before event 2 (the
-    /// riders in the car go, the child and the dog on the road come, walking comes back).
+    /// riders in the car go, the child and the dog on the road come).
     std::vector<eng::Ref<eng::SceneObject>> objects;
     eng::AudioClipRef objectGain, stuckSound;
     eng::Ref<eng::AudioSource> _audio;
