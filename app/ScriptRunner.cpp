@@ -350,14 +350,34 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
     bool opened = false;  // a line other than an opening one came
     file_ = fileName;
     lines_.clear();
-    std::vector<std::vector<ScriptLine>*> stack{&lines_};
+    return parseInto(fileName, text, lines_, 1, 0);
+}
+
+namespace {
+// The text of an included script, or an error message.
+std::optional<std::string> readScript(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return "not a script file (missing, a folder or not a regular file)";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot open it";
+    std::stringstream buf;
+    buf << in.rdbuf();
+    text = buf.str();
+    return std::nullopt;
+}
+}  // namespace
+
+ScriptResult ScriptRunner::parseInto(const std::string& fileName, const std::string& text,
+                                     std::vector<ScriptLine>& out, double runsAbove, int depth) {
+    const auto file = std::make_shared<const std::string>(fileName);
+    std::vector<std::vector<ScriptLine>*> stack{&out};
     std::vector<int> openedAt;
-    std::vector<double> runs{1};  // how often a line at this depth runs: the enclosing counts multiplied
+    std::vector<double> runs{runsAbove};  // how often a line at this depth runs: the enclosing counts multiplied
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
     auto fail = [&](int line, const std::string& what) {
-        return ScriptResult{2, file_ + ":" + std::to_string(line) + ": " + what};
+        return ScriptResult{2, fileName + ":" + std::to_string(line) + ": " + what};
     };
     while (std::getline(in, raw)) {
         ++lineNo;
@@ -373,6 +393,7 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
         }
         opened = true;
         ScriptLine l;
+        l.file = file;
         l.line = lineNo;
         l.command = tokens[0];
         l.args.assign(tokens.begin() + 1, tokens.end());
@@ -401,6 +422,19 @@ ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string&
             runs.pop_back();
             continue;
         }
+        if (l.command == "include") {
+            if (l.args.size() != 1 || l.args[0].empty()) return fail(lineNo, "usage: include FILE");
+            if (depth + 1 > kMaxIncludeDepth)
+                return fail(lineNo, "includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " files");
+            const std::filesystem::path dir = std::filesystem::path(fileName).parent_path();
+            const std::string path = (dir / l.args[0]).lexically_normal().string();
+            std::string included;
+            if (auto why = readScript(path, included))
+                return fail(lineNo, "cannot include " + eng::quotedText(l.args[0]) + ": " + *why);
+            ScriptResult r = parseInto(path, included, *stack.back(), runs.back(), depth + 1);
+            if (r.exitCode != 0) return r;
+            continue;
+        }
         if (std::string what = checkArgs(l); !what.empty()) return fail(lineNo, what);
         stack.back()->push_back(std::move(l));
     }
@@ -417,12 +451,15 @@ ScriptResult ScriptRunner::runFile(const std::string& path) {
 }
 
 ScriptResult ScriptRunner::run() {
-    int failedLine = 0;
-    if (auto err = executeBlock(lines_, failedLine)) return {1, file_ + ":" + std::to_string(failedLine) + ": " + *err};
+    const ScriptLine* failed = nullptr;
+    if (auto err = executeBlock(lines_, failed)) {
+        const std::string& where = failed && failed->file ? *failed->file : file_;
+        return {1, where + ":" + std::to_string(failed ? failed->line : 0) + ": " + *err};
+    }
     return {0, {}};
 }
 
-std::optional<std::string> ScriptRunner::executeBlock(const std::vector<ScriptLine>& lines, int& failedLine) {
+std::optional<std::string> ScriptRunner::executeBlock(const std::vector<ScriptLine>& lines, const ScriptLine*& failed) {
     for (const auto& l : lines) {
         if (l.command == "repeat") {
             // "while OBJECT COMPONENT FIELD VALUE": each round first checks that the field still has it.
@@ -430,12 +467,12 @@ std::optional<std::string> ScriptRunner::executeBlock(const std::vector<ScriptLi
             const Args condition = whileForm ? Args(l.args.begin() + 2, l.args.end()) : Args{};
             for (int i = 0; i < l.repeat; ++i) {
                 if (whileForm && fieldIs(condition)) break;
-                if (auto err = executeBlock(l.body, failedLine)) return err;
+                if (auto err = executeBlock(l.body, failed)) return err;
             }
             continue;
         }
         if (auto err = execute(l)) {
-            failedLine = l.line;
+            failed = &l;
             return err;
         }
     }

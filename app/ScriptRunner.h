@@ -24,6 +24,8 @@ namespace app {
 
 /// One parsed line (or a repeat block).
 struct ScriptLine {
+    /// The script file the line comes from (an included file names its own).
+    std::shared_ptr<const std::string> file;
     int line = 0;
     std::string command;
     std::vector<std::string> args;
@@ -54,7 +56,9 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;  // its commands refer to it
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    /// Parses a whole script; malformed lines give exit code 2 and "FILE:LINE: what".
+    /// Parses a whole script; malformed lines give exit code 2 and "FILE:LINE: what". An
+    /// "include FILE" line reads FILE (relative to the including script's folder) in its
+    /// place, up to kMaxIncludeDepth files deep.
     ScriptResult parse(const std::string& fileName, const std::string& text);
     /// Reads a script file's text; exit code 2 and a message when it cannot.
     static ScriptResult readFile(const std::string& path, std::string& text);
@@ -71,6 +75,8 @@ public:
 
     /// Default timeout of the until-commands, in seconds of real (frame) time.
     static constexpr double kDefaultTimeout = 60;
+    /// How many files deep "include" may go (a script including itself stops here).
+    static constexpr int kMaxIncludeDepth = 8;
 
 private:
     using Args = std::vector<std::string>;
@@ -99,7 +105,11 @@ private:
     static Outcome logHas(const std::string& text);
 
     std::optional<std::string> execute(const ScriptLine& l);
-    std::optional<std::string> executeBlock(const std::vector<ScriptLine>& lines, int& failedLine);
+    std::optional<std::string> executeBlock(const std::vector<ScriptLine>& lines, const ScriptLine*& failed);
+    /// Parses `text` of `fileName` into `out`; `runs` is how often a line at the top of it
+    /// runs (the counts of the repeats around the include), `depth` how deep it is included.
+    ScriptResult parseInto(const std::string& fileName, const std::string& text, std::vector<ScriptLine>& out,
+                           double runs, int depth);
     std::string checkArgs(const ScriptLine& l) const;
     std::optional<std::string> until(double timeout, const std::function<std::optional<std::string>()>& check);
     void frames(int n);

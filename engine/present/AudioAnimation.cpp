@@ -96,6 +96,22 @@ void registerExpectSound() {
     ScriptCommands::add("expect-sound", std::move(c));
 }
 
+// forget-sounds: the plays so far are forgotten, so that expect-sound counts from here on (a
+// whole-game script before each chapter's own piece).
+void registerForgetSounds() {
+    ScriptCommand c;
+    c.minArgs = 0;
+    c.maxArgs = 0;
+    c.usage = "forget-sounds";
+    c.run = [](const std::vector<std::string>&) -> std::optional<std::string> {
+        AudioModule* m = Engine::exists() ? Engine::current().module<AudioModule>() : nullptr;
+        if (!m) return "forget-sounds: no audio layer";
+        m->recorder().clear();
+        return std::nullopt;
+    };
+    ScriptCommands::add("forget-sounds", std::move(c));
+}
+
 }  // namespace
 
 void registerAnimationAndAudio() {
@@ -105,6 +121,7 @@ void registerAnimationAndAudio() {
     registerAnimation(r);
     registerAudioSource(r);
     registerExpectSound();
+    registerForgetSounds();
 }
 
 std::string installAnimationAndAudio(Engine& engine, const PresentationOptions& options) {

@@ -1,6 +1,9 @@
 // The script runner: a passing script, a failed expectation, malformed lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -239,6 +242,78 @@ TEST_F(Script, OpeningLinesComeFirstAndAreChecked) {
     EXPECT_TRUE(o.setsStore);
     EXPECT_EQ(o.store, (std::map<std::string, int>{{"A", -4}}));
     EXPECT_EQ(play(text).exitCode, 0) << "the runner takes them as read";
+}
+
+}  // namespace
+
+namespace {
+
+// Scripts that include others: the pieces run in place (inside a repeat too), a failed
+// expectation and a malformed line name the included file and its own line, and a missing
+// file, a bad include line or includes that never end are refused before anything runs.
+class IncludedScripts : public Script {
+protected:
+    void SetUp() override {
+        Script::SetUp();
+        dir = t.dataDir() + "/scripts";
+        std::filesystem::create_directories(dir + "/parts");
+    }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir + "/" + name) << text; }
+    app::ScriptResult runFile(const std::string& name) {
+        app::ScriptRunner runner(t.engine(), [this] { t.frames(1); });
+        return runner.runFile(dir + "/" + name);
+    }
+    std::string dir;
+};
+
+TEST_F(IncludedScripts, APieceRunsWhereItIsIncluded) {
+    write("parts/step.wh", "frames 2\nexpect-scene Play\n");
+    write("parts/twice.wh", "include step.wh\ninclude step.wh\n");
+    write("main.wh", "include parts/twice.wh\nrepeat 3\n  include parts/step.wh\nend\nexpect-field Box Recorder value 5\n");
+    const uint64_t before = t.clock().frameCount();
+    auto r = runFile("main.wh");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(t.clock().frameCount() - before, 10u) << "two steps, then three in the repeat, two frames each";
+}
+
+TEST_F(IncludedScripts, FaultsNameTheIncludedFileAndLine) {
+    struct Case {
+        const char* what;
+        const char* piece;  // parts/piece.wh
+        int exitCode;
+        std::string message;  // after the scripts folder
+    };
+    const Case cases[] = {
+        {"a failed expectation", "frames 1\nexpect-scene Elsewhere\n", 1, "/parts/piece.wh:2: expected scene"},
+        {"a malformed line", "frames 1\nframes many\n", 2, "/parts/piece.wh:2: "},
+        {"a repeat left open", "repeat 2\nframes 1\n", 2, "/parts/piece.wh:1: repeat without end"},
+        {"a missing file", "include nothing.wh\n", 2, "/parts/piece.wh:1: cannot include \"nothing.wh\": not a script file"},
+        {"an include without a file", "include\n", 2, "/parts/piece.wh:1: usage: include FILE"},
+        {"a piece that includes itself", "frames 1\ninclude piece.wh\n", 2,
+         "/parts/piece.wh:2: includes nest deeper than 8 files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("parts/piece.wh", c.piece);
+        write("main.wh", "expect-scene Play\ninclude parts/piece.wh\n");
+        const uint64_t before = t.clock().frameCount();
+        auto r = runFile("main.wh");
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.message.find(dir + c.message), 0u) << r.message;
+        if (c.exitCode == 2) {
+            EXPECT_EQ(t.clock().frameCount(), before) << "nothing ran";
+        }
+    }
+}
+
+TEST_F(IncludedScripts, RepeatsAroundAnIncludeCountTowardsTheLimit) {
+    write("parts/many.wh", "repeat 1000\n  frames 0\nend\n");
+    write("main.wh", "repeat 10000\n  include parts/many.wh\nend\n");
+    auto r = runFile("main.wh");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.message.find(dir + "/parts/many.wh:1: nested repeats would run their lines more than 1000000 times"),
+              0u)
+        << r.message;
 }
 
 }  // namespace
