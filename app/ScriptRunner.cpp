@@ -347,7 +347,6 @@ ScriptResult ScriptRunner::readOpening(const std::string& fileName, const std::s
 ScriptResult ScriptRunner::parse(const std::string& fileName, const std::string& text) {
     ScriptOpening opening;
     if (ScriptResult r = readOpening(fileName, text, opening); r.exitCode != 0) return r;
-    bool opened = false;  // a line other than an opening one came
     file_ = fileName;
     lines_.clear();
     return parseInto(fileName, text, lines_, 1, 0);
@@ -357,7 +356,8 @@ namespace {
 // The text of an included script, or an error message.
 std::optional<std::string> readScript(const std::string& path, std::string& text) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return "not a script file (missing, a folder or not a regular file)";
+    if (!std::filesystem::is_regular_file(path, ec))
+        return "not a script file (missing, a folder or not a regular file)";
     std::ifstream in(path, std::ios::binary);
     if (!in) return "cannot open it";
     std::stringstream buf;
@@ -367,9 +367,11 @@ std::optional<std::string> readScript(const std::string& path, std::string& text
 }
 }  // namespace
 
-ScriptResult ScriptRunner::parseInto(const std::string& fileName, const std::string& text,
-                                     std::vector<ScriptLine>& out, double runsAbove, int depth) {
+ScriptResult ScriptRunner::parseInto(const std::string& fileName, const std::string& text, std::vector<ScriptLine>& out,
+                                     double runsAbove, int depth) {
     const auto file = std::make_shared<const std::string>(fileName);
+    // A line other than an opening one came; an included piece has no opening lines of its own.
+    bool opened = depth > 0;
     std::vector<std::vector<ScriptLine>*> stack{&out};
     std::vector<int> openedAt;
     std::vector<double> runs{runsAbove};  // how often a line at this depth runs: the enclosing counts multiplied

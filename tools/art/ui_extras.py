@@ -221,14 +221,14 @@ def credit_spring():
     a = Art(SCREEN_W, SCREEN_H)
     a.fill(rounded_rect(-10, -10, SCREEN_W + 20, SCREEN_H + 20, 0), "#eaf7fc")
     a.fill(rounded_rect(-10, 600, SCREEN_W + 20, 200, 0), "#dff1f9")
-    rolling_ground(a, 820, MEADOW[1], 22, "credit-far")
-    blossom_tree(a, 190, 900, 1.25)
-    blossom_tree(a, 1730, 890, 1.15)
-    rolling_ground(a, 930, MEADOW[2], 14, "credit-near")
-    flowers(a, rng("credit-flowers"), 46, 960, 1070, [P.BOOTS[0], P.RAINCOAT[0], "#ffffff", BLOSSOM[0]])
-    butterfly(a, 420, 300, 1.3, P.RAINCOAT[0])
-    butterfly(a, 1500, 240, 1.1, BLOSSOM[0])
-    for x, y in ((560, 180), (1380, 420), (300, 560), (1620, 620)):
+    rolling_ground(a, 900, MEADOW[1], 18, "credit-far")
+    blossom_tree(a, 110, 960, 1.1)
+    blossom_tree(a, 1810, 950, 1.0)
+    rolling_ground(a, 985, MEADOW[2], 10, "credit-near")
+    flowers(a, rng("credit-flowers"), 40, 1010, 1075, [P.BOOTS[0], P.RAINCOAT[0], "#ffffff", BLOSSOM[0]])
+    butterfly(a, 300, 240, 1.3, P.RAINCOAT[0])
+    butterfly(a, 1640, 200, 1.1, BLOSSOM[0])
+    for x, y in ((420, 120), (1500, 90), (180, 520), (1760, 560)):
         a.part(heart(x, y, 20), BLOSSOM[1], width=4)
     return a
 
@@ -270,12 +270,12 @@ def credit_road():
     for _ in range(60):
         x, y = r.uniform(20, SCREEN_W - 20), r.uniform(20, 600)
         a.fill(sparkle(x, y, r.uniform(5, 11)), "#fffaf0", opacity=0.9)
-    rolling_ground(a, 800, ("#2c4a3a", "#243d30"), 40, "road-hills")
-    a.shaded(rounded_rect(-10, 930, SCREEN_W + 20, 160, 0), ("#55565e", "#46474e"), 1, 0.9)
-    a.fills([rounded_rect(x, 990, 80, 12, 6) for x in range(40, SCREEN_W, 200)], "#fff1b0")
-    truck(a, 620, 990, 0.9)
+    rolling_ground(a, 890, ("#2c4a3a", "#243d30"), 24, "road-hills")
+    a.shaded(rounded_rect(-10, 975, SCREEN_W + 20, 120, 0), ("#55565e", "#46474e"), 1, 0.9)
+    a.fills([rounded_rect(x, 1030, 80, 12, 6) for x in range(40, SCREEN_W, 200)], "#fff1b0")
+    truck(a, 300, 1050, 0.7)
     for _ in range(16):
-        x, y = r.uniform(60, SCREEN_W - 60), r.uniform(700, 900)
+        x, y = r.uniform(60, SCREEN_W - 60), r.uniform(860, 960)
         a.glow(x, y, 16, FIREFLY, rings=3, opacity=0.25)
         a.fill(circle(x, y, 4), FIREFLY)
     return a

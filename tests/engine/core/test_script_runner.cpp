@@ -269,7 +269,8 @@ protected:
 TEST_F(IncludedScripts, APieceRunsWhereItIsIncluded) {
     write("parts/step.wh", "frames 2\nexpect-scene Play\n");
     write("parts/twice.wh", "include step.wh\ninclude step.wh\n");
-    write("main.wh", "include parts/twice.wh\nrepeat 3\n  include parts/step.wh\nend\nexpect-field Box Recorder value 5\n");
+    write("main.wh",
+          "include parts/twice.wh\nrepeat 3\n  include parts/step.wh\nend\nexpect-field Box Recorder value 5\n");
     const uint64_t before = t.clock().frameCount();
     auto r = runFile("main.wh");
     EXPECT_EQ(r.exitCode, 0) << r.message;
@@ -287,7 +288,8 @@ TEST_F(IncludedScripts, FaultsNameTheIncludedFileAndLine) {
         {"a failed expectation", "frames 1\nexpect-scene Elsewhere\n", 1, "/parts/piece.wh:2: expected scene"},
         {"a malformed line", "frames 1\nframes many\n", 2, "/parts/piece.wh:2: "},
         {"a repeat left open", "repeat 2\nframes 1\n", 2, "/parts/piece.wh:1: repeat without end"},
-        {"a missing file", "include nothing.wh\n", 2, "/parts/piece.wh:1: cannot include \"nothing.wh\": not a script file"},
+        {"a missing file", "include nothing.wh\n", 2,
+         "/parts/piece.wh:1: cannot include \"nothing.wh\": not a script file"},
         {"an include without a file", "include\n", 2, "/parts/piece.wh:1: usage: include FILE"},
         {"a piece that includes itself", "frames 1\ninclude piece.wh\n", 2,
          "/parts/piece.wh:2: includes nest deeper than 8 files"},
