@@ -13,6 +13,8 @@ void FollowCam::beforeFirstFrame() { offset_ = {width, height, 0}; }
 std::optional<eng::Vec3> FollowCam::wantedPosition(const std::string& scene, eng::Vec3 t) {
     if (scene == "Story5-1") return std::nullopt;
     if (scene == "Story1-1") return eng::Vec3(t.x, t.y + 4.8f, -10);
+    // At the hut the child stands low in the yard: the camera looks up at the hut and its tree.
+    if (scene == "Story3-2" || scene == "Story3-3" || scene == "Story3-4") return eng::Vec3(t.x, t.y + 4, -10);
     return eng::Vec3(t.x, t.y, -10);
 }
 

@@ -115,12 +115,14 @@ eng::Sequence MiniGameManager::RevealStageNum(int stage) {
     if (!GameIntroCtrl::isIntroEnd) co_return;
     show(timerImage, false);
     engine().clock().setScale(0);
+    bannerStarts(stage);
     for (int i = 0; i < kBannerSteps; ++i) {
         show(revealStage, true);
         if (revealStage) revealStage->setText("STAGE : " + std::to_string(stage));
         co_await eng::waitRealSeconds(kBannerStepSeconds);
     }
     show(revealStage, false);
+    bannerEnds(stage);
     co_await eng::waitRealSeconds(kBannerPauseSeconds);
     engine().clock().setScale(1);
     startStage(stage);

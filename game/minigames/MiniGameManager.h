@@ -79,6 +79,10 @@ protected:
     eng::Sequence RevealStageNum(int stage);
     /// The banner's last step: the game's stage begins.
     virtual void startStage(int) {}
+    /// The banner's first step, once the game stands still, and the step that hides it,
+    /// before its pause (the game's own pieces of the banner).
+    virtual void bannerStarts(int) {}
+    virtual void bannerEnds(int) {}
     /// Pieces of the game hidden together with the result panel (gauges, counters, markers).
     virtual void hideWithResult() {}
     /// The result buttons clear the timer's flags (games with a timer).

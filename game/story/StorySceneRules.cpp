@@ -82,15 +82,18 @@ std::vector<StorySceneRules> makeTable() {
         {.scene = "Story3-2",
          .managerObjectName = "Story3-2Mgr",
          .openingFade = Fade::BeforeFirstFrame,
+         .faderCall = Fader::LastStep,
          .progress = {{&GM::nowStoryChapter, 3}, {&GM::nowStoryStage, 3}, {&GM::nowChapter, 3}, {&GM::nowStage, 2}},
          .nextScene = "GameSceneLoader",
          .endWaitAfter = 0.5});
     t.push_back(t.back());  // "Story3-3" ends like "Story3-2"
     t.back().scene = "Story3-3";
     t.back().managerObjectName = "Story3-3Mgr";
+    t.back().faderCall = Fader::Never;  // no automatic walk
     t.push_back({.scene = "Story3-4",
                  .managerObjectName = "Story3-4Mgr",
                  .openingFade = Fade::BeforeFirstFrame,
+                 .usesBlockImage = false,
                  .progress = {{&GM::nowStoryChapter, 4},
                               {&GM::nowStoryStage, 1},
                               {&GM::nowChapter, 3},

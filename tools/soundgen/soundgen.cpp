@@ -1615,6 +1615,61 @@ Rendered creditRoad(Rng& rng) {
     return looped(std::move(s), loop);
 }
 
+// --- chapter 3: the hut and the fruit game ------------------------------------------------
+
+Rendered wingsFlap(Rng& rng) {
+    // A flock taking off: quick soft wing beats, thinning out as the birds rise.
+    Samples s = silence(1.0);
+    for (int k = 0; k < 9; ++k) {
+        double at = 0.07 * k + rng.range(0.0, 0.02);
+        addNoiseBurst(s, at,
+                      {.length = 0.05,
+                       .env = strike(0.004, 0.03, 0.05),
+                       .kind = Filter::Bandpass,
+                       .freq = rng.range(500, 900),
+                       .endFreq = 300,
+                       .q = 0.9,
+                       .gain = 0.9 - 0.08 * k},
+                      rng);
+    }
+    return {s};
+}
+
+Rendered fruitFall(Rng& rng) {
+    // A fruit dropping from the tree: a little falling whistle and a soft "tok" in the grass.
+    Samples s = silence(0.8);
+    addTone(s, 0.0, {.freq = 1300, .endFreq = 600, .length = 0.35, .env = strike(0.02, 0.2, 0.3), .gain = 0.25});
+    addTone(s, 0.38,
+            {.freq = 260,
+             .endFreq = 140,
+             .length = 0.12,
+             .wave = Wave::Warm,
+             .env = strike(0.002, 0.08, 0.1),
+             .gain = 0.9});
+    addNoiseBurst(
+        s, 0.38,
+        {.length = 0.05, .env = strike(0.002, 0.03, 0.05), .kind = Filter::Lowpass, .freq = 900, .q = 0.8, .gain = 0.4},
+        rng);
+    return {s};
+}
+
+Rendered basketCatch(Rng& rng) {
+    // A catch in the basket: a wicker rustle and a bright two-note "pling".
+    Samples s = silence(0.7);
+    addNoiseBurst(s, 0.0,
+                  {.length = 0.08,
+                   .env = strike(0.003, 0.05, 0.08),
+                   .kind = Filter::Bandpass,
+                   .freq = 2200,
+                   .endFreq = 1400,
+                   .q = 1.4,
+                   .gain = 0.45},
+                  rng);
+    addBell(s, 0.03, 1318, 0.3, 0.4);
+    addBell(s, 0.12, 1976, 0.3, 0.35);
+    return {s};
+}
+
 // ---------------------------------------------------------------------------------------
 // The catalogue, mastering and output.
 
@@ -1679,6 +1734,10 @@ constexpr std::array kSounds{
     Sound{.name = "thud", .render = thud, .peakDb = -3},
     Sound{.name = "firefly", .render = firefly, .peakDb = -5, .reverb = 0.3, .softenHz = 0},
     Sound{.name = "firefly_off", .render = fireflyOff, .peakDb = -6, .reverb = 0.25, .softenHz = 0},
+    // chapter 3
+    Sound{.name = "wings_flap", .render = wingsFlap, .peakDb = -5, .softenHz = 6000},
+    Sound{.name = "fruit_fall", .render = fruitFall, .peakDb = -4, .reverb = 0.1},
+    Sound{.name = "basket_catch", .render = basketCatch, .peakDb = -4, .reverb = 0.15},
 };
 
 /// One-shots start and end in silence, however the voices fell.

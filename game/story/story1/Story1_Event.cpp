@@ -7,6 +7,7 @@
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/NPC_for_test_Dialogue.h"
 #include "game/explore/FollowCam.h"
+#include "game/story/CameraGlide.h"
 #include "game/story/story1/Story1_GameManager.h"
 
 namespace game {
@@ -74,15 +75,9 @@ eng::Sequence Story1_Event::PanToArrows() {
     auto& cam = cameraTr->transform();
     const eng::Vec3 origin = cam.position();
     const eng::Vec3 target = cameraDestination->transform().position();
-    while (eng::roundHalfEven(cam.position().x) != eng::roundHalfEven(target.x)) {
-        cam.setPosition(eng::moveTowards(cam.position(), target, 20 * eng::frameTime()));
-        co_await eng::waitSeconds(0.02);
-    }
+    co_await glideCameraTo(cameraTr, target, 20);
     co_await eng::waitSeconds(1);
-    while (eng::roundHalfEven(cam.position().x) != eng::roundHalfEven(origin.x)) {
-        cam.setPosition(eng::moveTowards(cam.position(), origin, 15 * eng::frameTime()));
-        co_await eng::waitSeconds(0.02);
-    }
+    co_await glideCameraTo(cameraTr, origin, 15);
     co_await eng::waitSeconds(0.5);
     cam.setPosition(origin);
     if (following) follow->setEnabled(true);

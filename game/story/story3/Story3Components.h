@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the components of chapter 3's story scenes.
+void registerStory3Components();
+
+}  // namespace game
