@@ -8,7 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/explore/FollowCam.h"
-#include "game/flow/FlowFixture.h"
+#include "game/story/StoryPlayer.h"
 #include "game/story/story2/Story2_3_Manager.h"
 #include "game/story/story2/Story2_Manager.h"
 #include "game/story/story2/Story2_MoleCtrl.h"
@@ -20,7 +20,7 @@ using game::Story2_3_Manager;
 using game::Story2_Manager;
 using game::Story2_MoleCtrl;
 
-class Cornfield : public flowtest::FlowTest {
+class Cornfield : public storytest::StoryTest {
 protected:
     void openWithMole(const std::string& scene, int molePos) {
         startWithManagers();
@@ -28,44 +28,12 @@ protected:
         open(scene);
     }
     Story2_MoleCtrl& mole() { return *obj("Mole")->getComponent<Story2_MoleCtrl>(); }
-    eng::Vec2 at(const std::string& name) { return obj(name)->transform().position().xy(); }
-    void place(const std::string& name, eng::Vec2 p) { obj(name)->transform().setPosition(eng::Vec3(p, 0)); }
-    /// Reads the talks through (a tap once each sentence is typed out) and closes the diary,
-    /// until `done` holds.
     template <class Done>
     void playUntil(Done done) {
-        auto& dm = *game::DialogueManager::instance;
-        for (int i = 0; i < 20000 && !done(); ++i) {
-            if (auto* diary = obj("DiaryView"); diary && diary->activeInHierarchy()) {
-                t->frames(30);
-                if (!done() && diary->activeInHierarchy()) tapObject("DiaryExit");
-            } else if (dm.talking && !dm.listSentences.empty() && !dm.isSentenceOutput) {
-                const int count = dm.count;
-                t->tap(960, 760);
-                for (int f = 0; f < 120 && dm.talking && dm.count == count; ++f) t->frames(1);
-            } else {
-                t->frames(1);
-            }
-        }
-        ASSERT_TRUE(done()) << "stuck in " << scene() << " at event "
-                            << obj(scene() == "Story2-3" ? "Story2-3_Mgr" : "Story2-1_Mgr")
-                                   ->getComponent<game::StorySceneManager>()
-                                   ->eventCnt;
-    }
-    bool walking() {
-        eng::SceneObject* a = obj("A*");
-        return a && a->activeInHierarchy() && !obj("StoryCanvas/Block")->getComponent<eng::Image>()->enabled();
-    }
-    /// Taps world point `p` with the camera right over it.
-    void tapWorld(eng::Vec2 p) {
-        obj("Main Camera")->getComponent<game::FollowCam>()->setEnabled(false);
-        obj("Main Camera")->transform().setPosition(eng::Vec3(p, -10));
-        const eng::Vec2 s = eng::Camera::main()->worldToScreen(eng::Vec3(p, 0));
-        t->tap(s.x, s.y);
-    }
-    template <class M>
-    M& manager(const std::string& name) {
-        return *obj(name)->getComponent<M>();
+        ASSERT_TRUE(readUntil(done)) << "stuck in " << scene() << " at event "
+                                     << obj(scene() == "Story2-3" ? "Story2-3_Mgr" : "Story2-1_Mgr")
+                                            ->getComponent<game::StorySceneManager>()
+                                            ->eventCnt;
     }
 };
 
