@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,11 +57,14 @@ SDL_Surface* readCached(const fs::path& file, bool& opaque) {
             return nullptr;
         }
     opaque = head[2] != 0;
+    std::error_code ec;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // used now: kept longer
     return s;
 }
 
-// Written to a temporary file and renamed, so a reader never sees half a picture.
-void writeCached(const fs::path& file, const SDL_Surface* s, bool opaque) {
+// Written to a temporary file and renamed, so a reader never sees half a picture. Returns
+// the bytes written (0 when nothing was).
+uintmax_t writeCached(const fs::path& file, const SDL_Surface* s, bool opaque) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     const fs::path tmp = file.string() + ".tmp" + std::to_string(reinterpret_cast<uintptr_t>(s));
@@ -74,12 +78,20 @@ void writeCached(const fs::path& file, const SDL_Surface* s, bool opaque) {
         if (!out) {
             out.close();
             fs::remove(tmp, ec);
-            return;
+            return 0;
         }
     }
     fs::rename(tmp, file, ec);
-    if (ec) fs::remove(tmp, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return 0;
+    }
+    const uintmax_t bytes = fs::file_size(file, ec);
+    return ec ? 0 : bytes;
 }
+
+bool isPicture(const fs::path& p) { return p.extension() == ".px"; }
+bool isUnfinished(const fs::path& p) { return p.filename().string().find(".px.tmp") != std::string::npos; }
 
 SDL_Surface* toArgb(SDL_Surface* s) {
     if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
@@ -132,12 +144,59 @@ PictureRasteriser::Result PictureRasteriser::run(const Job& job, const std::stri
         return r;
     }
     r.opaque = allOpaque(r.surface);
-    if (!cached.empty()) writeCached(cached, r.surface, r.opaque);
+    if (!cached.empty()) r.diskBytesWritten = writeCached(cached, r.surface, r.opaque);
     return r;
 }
 
-PictureRasteriser::PictureRasteriser(int workers, std::string diskCache) : diskCache_(std::move(diskCache)) {
+uintmax_t PictureRasteriser::trimDiskCache(const std::string& folder, uintmax_t bytes) {
+    struct Entry {
+        fs::file_time_type time;
+        uintmax_t size;
+        fs::path path;
+    };
+    std::vector<Entry> pictures;
+    uintmax_t held = 0;
+    std::error_code ec;
+    const auto staleBefore = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        std::error_code fileError;
+        if (!e.is_regular_file(fileError)) continue;
+        const fs::file_time_type time = e.last_write_time(fileError);
+        if (fileError) continue;
+        if (isUnfinished(e.path())) {
+            if (time < staleBefore) fs::remove(e.path(), fileError);  // a write cut short
+        } else if (isPicture(e.path())) {
+            const uintmax_t size = e.file_size(fileError);
+            if (fileError) continue;
+            pictures.push_back({time, size, e.path()});
+            held += size;
+        }
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    for (const Entry& p : pictures) {
+        if (held <= bytes) break;
+        std::error_code removeError;
+        if (fs::remove(p.path, removeError)) held -= p.size;
+    }
+    return held;
+}
+
+PictureRasteriser::PictureRasteriser(int workers, std::string diskCache, uintmax_t diskCacheBytes)
+    : diskCache_(std::move(diskCache)), diskCacheBytes_(diskCacheBytes) {
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+void PictureRasteriser::noteWritten(uintmax_t bytes) {
+    if (bytes == 0 || diskCache_.empty()) return;
+    std::lock_guard lock(diskMutex_);
+    if (!diskCounted_) {
+        // Counted once, at the first write of this run (the file just written included).
+        diskHeld_ = trimDiskCache(diskCache_, UINTMAX_MAX);
+        diskCounted_ = true;
+    } else {
+        diskHeld_ += bytes;
+    }
+    if (diskHeld_ > diskCacheBytes_) diskHeld_ = trimDiskCache(diskCache_, diskCacheBytes_ / 4 * 3);
 }
 
 PictureRasteriser::~PictureRasteriser() {
@@ -162,6 +221,7 @@ void PictureRasteriser::work() {
         running_[job] = true;
         lock.unlock();
         Result r = run(job, diskCache_);
+        noteWritten(r.diskBytesWritten);
         lock.lock();
         running_.erase(job);
         finished_[job] = r;
@@ -208,7 +268,9 @@ PictureRasteriser::Result PictureRasteriser::take(const Job& job) {
         return r;
     }
     lock.unlock();
-    return run(job, diskCache_);
+    Result r = run(job, diskCache_);
+    noteWritten(r.diskBytesWritten);
+    return r;
 }
 
 std::vector<std::pair<PictureRasteriser::Job, PictureRasteriser::Result>> PictureRasteriser::takeFinished(

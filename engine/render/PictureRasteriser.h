@@ -5,6 +5,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -32,11 +33,15 @@ public:
         SDL_Surface* surface = nullptr;
         bool opaque = false;
         std::string error;
+        uintmax_t diskBytesWritten = 0;  ///< the size of the file written to the disk cache
     };
+    /// What the disk cache holds at most by default: the pictures of a few scenes.
+    static constexpr uintmax_t kDiskCacheBytes = 384ull << 20;
 
     /// `workers` threads (0: everything is done by the caller, inside take()); `diskCache`
-    /// is a folder for finished pixels ("" for none).
-    PictureRasteriser(int workers, std::string diskCache);
+    /// is a folder for finished pixels ("" for none), kept within `diskCacheBytes`: when a
+    /// write takes it over, the pictures used least recently go until it holds 3/4 of that.
+    PictureRasteriser(int workers, std::string diskCache, uintmax_t diskCacheBytes = kDiskCacheBytes);
     ~PictureRasteriser();
     PictureRasteriser(const PictureRasteriser&) = delete;
 
@@ -54,13 +59,23 @@ public:
 
     /// The pixels of a job, read from the file (through the disk cache when there is one).
     static Result run(const Job& job, const std::string& diskCache);
+    /// Removes the pictures of a disk cache folder used least recently (a read refreshes a
+    /// file's time) until at most `bytes` are left, and writes left unfinished over a minute
+    /// ago; other files are left alone. Returns the bytes of pictures left.
+    static uintmax_t trimDiskCache(const std::string& folder, uintmax_t bytes);
     /// $XDG_CACHE_HOME/wayhome/pictures, else ~/.cache/wayhome/pictures ("" without a home).
     static std::string defaultDiskCache();
 
 private:
     void work();
+    /// Counts a file written to the disk cache, and trims the cache when it is over its bound.
+    void noteWritten(uintmax_t bytes);
 
     std::string diskCache_;
+    uintmax_t diskCacheBytes_;
+    std::mutex diskMutex_;
+    uintmax_t diskHeld_ = 0;  // bytes of pictures in the folder, once counted
+    bool diskCounted_ = false;
     mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Job> queue_;

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "engine/core/World.h"
 #include "engine/present/RenderModule.h"
@@ -67,6 +70,64 @@ TEST(PictureRasteriser, TheDiskCacheGivesBackTheSamePixelsAndSurvivesABrokenFile
     EXPECT_TRUE(changed.opaque);
     EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 2);
     for (auto* s : {fresh.surface, first.surface, again.surface, repaired.surface, changed.surface}) SDL_FreeSurface(s);
+    fs::remove_all(dir);
+}
+
+void age(const fs::path& p, int seconds) {
+    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
+
+TEST(PictureRasteriser, TheDiskCacheDropsThePicturesUsedLeastRecentlyAndUnfinishedWrites) {
+    const std::string dir = test::freshTempDir("disk-bound");
+    for (int i = 0; i < 4; ++i) {
+        write(dir + "/" + std::to_string(i) + ".px", std::string(1000, 'x'));
+        age(dir + "/" + std::to_string(i) + ".px", 400 - 100 * i);  // 0 is the oldest
+    }
+    write(dir + "/a.px.tmp1", "cut short");
+    age(dir + "/a.px.tmp1", 120);
+    write(dir + "/b.px.tmp2", "being written");
+    write(dir + "/notes.txt", std::string(5000, 'n'));
+    EXPECT_EQ(eng::PictureRasteriser::trimDiskCache(dir, 2500), 2000u);
+    for (const auto& [file, kept] : std::vector<std::pair<std::string, bool>>{{"0.px", false},
+                                                                              {"1.px", false},
+                                                                              {"2.px", true},
+                                                                              {"3.px", true},
+                                                                              {"a.px.tmp1", false},
+                                                                              {"b.px.tmp2", true},
+                                                                              {"notes.txt", true}})
+        EXPECT_EQ(fs::exists(dir + "/" + file), kept) << file;
+    EXPECT_EQ(eng::PictureRasteriser::trimDiskCache(dir + "/missing", 0), 0u);
+    fs::remove_all(dir);
+}
+
+TEST(PictureRasteriser, AWriteOverTheDiskCachesBoundDropsThePicturesNotUsedForLongest) {
+    const std::string dir = test::freshTempDir("disk-lru");
+    const std::string cache = dir + "/cache";
+    const uintmax_t one = 64u * 32u * 4u + 20u;                // a 64 x 32 picture's pixels and its header
+    eng::PictureRasteriser rasteriser(0, cache, one * 9 / 2);  // room for four and a half
+    std::map<char, fs::path> fileOf;
+    auto make = [&](char name) {
+        const std::string art = dir + "/" + name + ".svg";
+        write(art, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"><rect width=\"" +
+                       std::to_string(name - 'a' + 5) + "\" height=\"20\"/></svg>");
+        std::set<fs::path> before;
+        std::error_code none;  // no folder before the first write
+        for (const auto& e : fs::directory_iterator(cache, none)) before.insert(e.path());
+        SDL_FreeSurface(rasteriser.take({art, true, true, 64}).surface);
+        for (const auto& e : fs::directory_iterator(cache))
+            if (!before.count(e.path())) fileOf[name] = e.path();
+    };
+    for (char name : {'a', 'b', 'c', 'd'}) make(name);
+    ASSERT_EQ(fileOf.size(), 4u);
+    for (char name : {'a', 'b', 'c', 'd'}) age(fileOf[name], 400 - 100 * (name - 'a'));  // a the oldest
+    fileOf.erase('a');
+    make('a');  // read back from the disk (nothing new written): used now
+    EXPECT_TRUE(fileOf.find('a') == fileOf.end());
+    make('e');  // five over the bound: down to 3/4 of it, the pictures not used for longest first
+    for (const auto& [name, gone] :
+         std::vector<std::pair<char, bool>>{{'b', true}, {'c', true}, {'d', false}, {'e', false}})
+        EXPECT_EQ(fs::exists(fileOf[name]), !gone) << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 3) << "a, d and e";
     fs::remove_all(dir);
 }
 
