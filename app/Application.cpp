@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -286,6 +289,13 @@ int Application::runLoop() {
 }
 
 int runMain(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pixels of pictures (megabytes each) are made on worker threads and freed on the main
+    // one. glibc raises its threshold for mapping blocks with every large block freed and
+    // then keeps such blocks in its heaps once freed, where they stay resident: a fixed
+    // threshold gives every large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult p = parseCommandLine(args);
     if (!p.options) {
