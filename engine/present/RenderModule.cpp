@@ -33,9 +33,9 @@ namespace eng {
 namespace {
 // Pixels of finished pictures turned into textures per frame: about one full-screen picture.
 constexpr long kUploadPixelsPerFrame = 1920L * 1080L;
-// Textures held at most (about eight full-screen pictures); past that the ones drawn least
+// Textures held at most (about six full-screen pictures); past that the ones drawn least
 // recently go, to be made again (from the disk cache in a window) if they are needed.
-constexpr size_t kTextureBudget = 64u << 20;
+constexpr size_t kTextureBudget = 48u << 20;
 
 // WAYHOME_PICTURE_CACHE names another folder, or "none" for no cache on disk.
 std::string pictureCacheFolder() {
