@@ -75,7 +75,7 @@ def library_background():
     a = Art(SCREEN_W, SCREEN_H)
     a.fill(rounded_rect(-10, -10, SCREEN_W + 20, SCREEN_H + 20, 0), MEADOW[0][0])
     a.fill(rounded_rect(-10, 620, SCREEN_W + 20, 80, 0), MEADOW[0][1])
-    for cx, cy, w in ((260, 150, 300), (1460, 110, 360), (900, 230, 200)):
+    for cx, cy, w in ((260, 150, 300), (1460, 110, 360), (600, 250, 180)):
         a.union([ellipse(cx + dx * w, cy + dy * w, k * w, k * w * 0.8)
                  for dx, dy, k in ((-0.3, 0.05, 0.22), (-0.08, -0.1, 0.28), (0.18, -0.04, 0.24), (0.36, 0.06, 0.17))],
                 ("#fffaf0", "#f0e6d8"), width=6)
