@@ -714,7 +714,10 @@ void ScriptRunner::addBuiltins() {
                 p = toScreen(eng::Vec3(at.x + dx, at.y + dy, 0));
             }
             if (p) {
-                const eng::Vec2 q = towardsFrame(*p);
+                // What lies on the screen and under no button is tapped where it is (the top
+                // row of a game's board too); the rest towards it, inside the play area.
+                const bool onScreen = p->x >= 0 && p->x <= 1920 && p->y >= 0 && p->y <= 1080;
+                const eng::Vec2 q = onScreen && !engine_.input().isOverWidget(*p) ? *p : towardsFrame(*p);
                 tapAt(q.x, q.y);
             } else {
                 frames(2);
