@@ -55,8 +55,15 @@ def draw_field():
     return c
 
 
-BIRD_W, BIRD_H = 440, 300   # at 100 px per unit; the birds are drawn at scale 0.6 or 0.7
+BIRD_SIZE = 1.4             # the drawings below are made at 440 x 300 and written this much bigger
+BIRD_W, BIRD_H = round(440 * BIRD_SIZE), round(300 * BIRD_SIZE)  # 100 px a unit; drawn at scale 0.6 or 0.7
 FEET = (220, 230)           # where the fruit hangs (the middle is (220, 150))
+
+
+def _bird_canvas():
+    c = WorldCanvas(BIRD_W, BIRD_H)
+    c.view = Affine.scale(BIRD_SIZE)
+    return c
 
 
 def _wing(c, up, colour, span=1.0):
@@ -83,7 +90,7 @@ def _feet_with_fruit(c, carrying):
 
 def draw_egret(beat, carrying=True):
     """백로: a white egret with a long neck, yellow bill and black legs."""
-    c = WorldCanvas(BIRD_W, BIRD_H)
+    c = _bird_canvas()
     _feet_with_fruit(c, carrying)
     if beat == 1:
         _wing(c, True, EGRET, 1.2)
@@ -100,7 +107,7 @@ def draw_egret(beat, carrying=True):
 
 def draw_cuckoo(beat, carrying=True):
     """뻐꾸기: a grey cuckoo with a barred pale belly and a long tail."""
-    c = WorldCanvas(BIRD_W, BIRD_H)
+    c = _bird_canvas()
     _feet_with_fruit(c, carrying)
     if beat == 1:
         _wing(c, True, CUCKOO)
@@ -120,7 +127,7 @@ def draw_cuckoo(beat, carrying=True):
 def draw_swallow(beat, carrying=True):
     """제비: a dark blue swallow with a red throat, a white belly and a
     forked tail."""
-    c = WorldCanvas(BIRD_W, BIRD_H)
+    c = _bird_canvas()
     _feet_with_fruit(c, carrying)
     if beat == 1:
         _wing(c, True, SWALLOW, 1.3)
@@ -174,7 +181,7 @@ def draw_card_picture():
     c.fill(rounded_rect(10, 380, 880, 130, 30), P.GRASS[0])
     egret = draw_cuckoo(1, carrying=False)
     # the bird, drawn small at the top, and the fruit's way down into the basket
-    c.items.append(f'<g transform="translate(300 20) scale(0.7)">{"".join(egret.items)}</g>')
+    c.items.append(f'<g transform="translate(300 20) scale(0.5)">{"".join(egret.items)}</g>')
     c.strokes([curve([(454, 250 + k * 36), (454, 266 + k * 36)]) for k in range(4)], 6, P.INK_SOFT)
     fruit_shape(c, 454, 230, 26)
     basket = draw_basket(False)
