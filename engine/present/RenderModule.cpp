@@ -62,6 +62,7 @@ RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window)
         o.workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
         o.stepInWhileRasterising = true;
         o.exactSizes = window_->software();
+        o.opaqueWithoutAlpha = window_->framePixelFormat() == SDL_PIXELFORMAT_RGB888;
         o.diskCache = pictureCacheFolder();
         textures_ = std::make_unique<TextureCache>(window_->renderer(), o);
         glyphs_ = std::make_unique<GlyphCache>(window_->renderer());

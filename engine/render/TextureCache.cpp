@@ -127,7 +127,17 @@ void TextureCache::finishPrepared() {
 }
 
 SDL_Texture* TextureCache::store(const Key& key, PictureRasteriser::Result r, const std::string& spriteName) {
-    SDL_Texture* t = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface) : nullptr;
+    SDL_Texture* t = nullptr;
+    if (r.surface && r.opaque && options_.opaqueWithoutAlpha) {
+        // Opaque ARGB8888 pixels are the same bytes as XRGB8888 ones: seen as those.
+        SDL_Surface* same = SDL_CreateRGBSurfaceWithFormatFrom(r.surface->pixels, r.surface->w, r.surface->h, 32,
+                                                               r.surface->pitch, SDL_PIXELFORMAT_RGB888);
+        if (same) {
+            t = SDL_CreateTextureFromSurface(renderer_, same);
+            SDL_FreeSurface(same);
+        }
+    }
+    if (!t && r.surface) t = SDL_CreateTextureFromSurface(renderer_, r.surface);
     const size_t bytes = r.surface ? static_cast<size_t>(r.surface->w) * static_cast<size_t>(r.surface->h) * 4 : 0;
     if (r.surface) SDL_FreeSurface(r.surface);
     if (!t) {

@@ -39,6 +39,10 @@ public:
         /// (`maxRasterSize`, for renderers that scale for free) is not used then. Needs workers.
         bool exactSizes = false;
         int steadyFrames = 20;
+        /// Textures of opaque pictures are made without alpha (XRGB8888, the same bytes). A
+        /// software renderer drawing into XRGB pixels copies those row by row, and converts
+        /// ARGB ones pixel by pixel.
+        bool opaqueWithoutAlpha = false;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);

@@ -92,6 +92,10 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
         Log::info(std::string("renderer: ") + info.name);
         w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    // A software renderer's frame has the window's pixels' format, so that nothing is
+    // converted on the way to the window.
+    const bool xrgb = w->software_ && SDL_GetWindowPixelFormat(w->window_) == SDL_PIXELFORMAT_RGB888;
+    w->frameFormat_ = xrgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     // A software renderer draws straight into a window of the frame's size; the frame
     // texture is made when the window has another size.
     if (!w->software_ && !w->makeFrame(error)) return nullptr;
@@ -110,7 +114,7 @@ Window::~Window() {
 
 bool Window::makeFrame(std::string& error) {
     if (frame_) return true;
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
+    frame_ = SDL_CreateTexture(renderer_, frameFormat_, SDL_TEXTUREACCESS_TARGET, 1920, 1080);
     if (!frame_) {
         error = std::string("cannot create the 1920 x 1080 frame: ") + SDL_GetError();
         return false;

@@ -2,6 +2,7 @@
 // that is letterboxed into the window, and the platform events turned into Input.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     /// Whether drawing is done by SDL's software renderer.
     bool software() const { return software_; }
+    /// The pixel format frames are drawn in (ARGB8888, or the window's own XRGB8888 on a
+    /// software renderer).
+    uint32_t framePixelFormat() const { return frameFormat_; }
     /// Makes the renderer draw into the logical 1920 x 1080 frame for the next present():
     /// the window itself when a software renderer shows it pixel for pixel (nothing to copy
     /// then), else a frame texture letterboxed into the window. False when there is none.
@@ -69,7 +73,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     bool software_ = false;
-    bool direct_ = false;  // this frame is drawn straight into the window
+    uint32_t frameFormat_ = 0;  // set by open()
+    bool direct_ = false;       // this frame is drawn straight into the window
     bool windowed_ = false;
     void handleWindowEvent(const SDL_Event& e);
     void handleAppEvent(const SDL_Event& e);

@@ -232,6 +232,45 @@ TEST(TextureCache, WithExactSizesPicturesAreMadeAtTheSizeTheyArePreparedForOrHel
     fs::remove_all(dir);
 }
 
+TEST(TextureCache, OpaquePicturesWithoutAlphaKeepTheirColoursAndSeeThroughOnesTheirAlpha) {
+    const std::string dir = test::freshTempDir("xrgb");
+    write(dir + "/full.svg", svg(true));
+    write(dir + "/half.svg", svg(false));
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+    ASSERT_TRUE(r);
+    {
+        eng::TextureCache::Options o;
+        o.workers = 1;
+        o.opaqueWithoutAlpha = true;
+        eng::TextureCache cache(r, o);
+        eng::SpriteLibrary lib(dir);
+        SDL_Texture* full = cache.texture(*lib.find("full"), 40);
+        SDL_Texture* half = cache.texture(*lib.find("half"), 40);
+        ASSERT_TRUE(full && half);
+        Uint32 fullFormat = 0, halfFormat = 0;
+        SDL_QueryTexture(full, &fullFormat, nullptr, nullptr, nullptr);
+        SDL_QueryTexture(half, &halfFormat, nullptr, nullptr, nullptr);
+        EXPECT_EQ(fullFormat, SDL_PIXELFORMAT_RGB888);
+        EXPECT_EQ(halfFormat, SDL_PIXELFORMAT_ARGB8888) << "its right half is see-through";
+        SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+        SDL_RenderClear(r);
+        const SDL_Rect top{0, 0, 40, 20}, below{0, 30, 40, 20};
+        SDL_RenderCopy(r, full, nullptr, &top);
+        SDL_RenderCopy(r, half, nullptr, &below);
+        SDL_RenderFlush(r);
+        auto at = [&](int x, int y) {
+            return static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] & 0xffffffu;
+        };
+        EXPECT_EQ(at(30, 10), 0x3060c0u) << "the opaque picture's own colour";
+        EXPECT_EQ(at(5, 40), 0x3060c0u);
+        EXPECT_EQ(at(30, 40), 0xffffffu) << "the see-through half shows what is under it";
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(frame);
+    fs::remove_all(dir);
+}
+
 std::string pathOf(const char* sprite) { return eng::findSprite(sprite)->path; }
 
 TEST(TextureMemory, ASceneChangeReleasesTheOldScenesPicturesAndKeepsTheSurvivorsAndTheNewOnes) {
