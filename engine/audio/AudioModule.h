@@ -3,6 +3,10 @@
 // record, so tests hear nothing and still see every sound.
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+
 #include <memory>
 #include <string>
 
@@ -14,6 +18,15 @@ namespace eng {
 
 class AudioClip;
 class Engine;
+
+/// How loud the two kinds of sound are, 0 to 1: music (the clips that
+/// assets/project/audio.json lists under "music") and effects (every other clip). `muted`
+/// silences both; a silenced sound still plays, so the game hears no difference.
+struct SoundVolumes {
+    float music = 1;
+    float effects = 1;
+    bool muted = false;
+};
 
 class AudioModule : public EngineModule {
 public:
@@ -27,6 +40,13 @@ public:
     void inFrontChanged(bool inFront) override;
     /// Sounds are held because the game is not in front.
     bool held() const { return held_; }
+
+    /// The player's volumes; every sound playing follows at once.
+    void setVolumes(const SoundVolumes& v);
+    const SoundVolumes& volumes() const { return volumes_; }
+    bool isMusic(const std::string& clip) const { return musicClips_.count(clip) > 0; }
+    /// What is heard of `clip` played at `volume`, after the player's volumes.
+    float heard(const std::string& clip, float volume) const;
 
     AudioRecorder& recorder() { return recorder_; }
     bool hasDevice() const { return output_ != nullptr; }
@@ -47,8 +67,17 @@ private:
 
     Engine& engine_;
     AudioRecorder recorder_;
+    void readMusicList();
+
     std::unique_ptr<MixerOutput> output_;
     bool held_ = false;
+    SoundVolumes volumes_;
+    std::set<std::string> musicClips_;
+    struct Sounding {
+        std::string clip;
+        float volume = 1;  // as the game plays it
+    };
+    std::map<Voice, Sounding> voices_;  // on the device, for a change of volumes
 };
 
 }  // namespace eng

@@ -13,7 +13,8 @@ struct SoundEvent {
     std::string clip;
     std::string object;  ///< name of the sound's scene object
     double gameTime = 0;
-    float volume = 1;
+    float volume = 1;  ///< as the game plays it
+    float heard = 1;   ///< after the player's sound settings (music, effects, sound off)
     bool loop = false;
 };
 

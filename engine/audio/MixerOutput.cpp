@@ -147,6 +147,11 @@ void MixerOutput::releaseAll() {
         if (!gamePaused_[ch]) Mix_Resume(static_cast<int>(ch));
 }
 
+bool MixerOutput::sounding(Voice v) const {
+    const int ch = channelOf(v);
+    return ch >= 0 && Mix_Playing(ch);
+}
+
 void MixerOutput::setVolume(Voice v, float volume) {
     if (int ch = channelOf(v); ch >= 0) Mix_Volume(ch, mixVolume(volume));
 }

@@ -30,6 +30,8 @@ public:
     void pause(Voice v);
     void resume(Voice v);
     void setVolume(Voice v, float volume);
+    /// The voice still has its channel and sounds (or is paused).
+    bool sounding(Voice v) const;
     /// Holds every sound (the game went away) / lets them go on; a voice the game paused
     /// itself stays paused.
     void holdAll();

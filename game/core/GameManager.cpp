@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/SoundSettings.h"
 
 namespace game {
 
@@ -120,9 +121,12 @@ void GameManager::HideHintArrows() {
 void GameManager::InitializeGameData() {
     HideHintArrows();  // an arrow of the old game would point at a button that does nothing
     auto& s = engine().store();
-    std::vector<std::pair<const char*, int>> kept;
+    std::vector<std::pair<std::string, int>> kept;
     for (const RecordKey& k : record())
         if (k.keptByNewGame) kept.emplace_back(k.key, s.get(k.key, k.defaultValue));
+    // The sound settings are the player's, not the story's: a new game keeps them too.
+    for (const std::string& key : SoundSettings::keys())
+        if (s.has(key)) kept.emplace_back(key, s.get(key));
     s.removeAll();
     for (const auto& [key, value] : kept) s.set(key, value);
     LoadGameData();

@@ -5,7 +5,9 @@
 #include "game/flow/MainStartCtrl.h"
 #include "game/flow/SceneLoader_MiniGame.h"
 #include "game/flow/SceneLoader_NotMiniGame.h"
+#include "game/flow/SettingsHoldButton.h"
 #include "game/flow/SoundManager.h"
+#include "game/flow/SoundSettingsPanel.h"
 #include "game/flow/UIManager.h"
 
 namespace game {
@@ -18,6 +20,8 @@ void registerFlowComponents() {
     ConfirmWindowManager::describe();
     UIManager::describe();
     SoundManager::describe();
+    SettingsHoldButton::describe();
+    SoundSettingsPanel::describe();
 }
 
 }  // namespace game

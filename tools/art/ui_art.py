@@ -25,9 +25,10 @@ import ui_hud  # noqa: E402
 import mg_shell  # noqa: E402
 import ui_menu  # noqa: E402
 import ui_portraits  # noqa: E402
+import ui_settings  # noqa: E402
 from svgkit import generator_parser, write_and_report  # noqa: E402
 
-PARTS = [ui_portraits, ui_dialogue, ui_hud, ui_diary, ui_menu, mg_shell]
+PARTS = [ui_portraits, ui_dialogue, ui_hud, ui_diary, ui_menu, ui_settings, mg_shell]
 
 
 def build(only=None):

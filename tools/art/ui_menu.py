@@ -257,13 +257,19 @@ def glyph_games(a, cx, cy):
     a.part(p.transformed(Affine.translate(-6, 4)), ("#5bb0e0"), shade=("#3f92c2", 0.95, 0.88))
 
 
+def framed_panel(a, x, y, w, h, radius, inset, inner_radius):
+    """The window look: a cream page on an orange frame, standing on its shadow."""
+    body = rounded_rect(x, y, w, h, radius)
+    drop_shadow(a, body, dy=12, opacity=0.22)
+    a.part(body, P.UI_ACCENT[0], shade=(P.UI_ACCENT[1], 0.995, 0.96))
+    a.part(rounded_rect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, inner_radius), P.UI_PANEL[0],
+           width=5, shade=(P.UI_PANEL[1], 0.997, 0.95))
+
+
 def confirm_panel():
     w, h = CONFIRM
     a = Art(w, h, outline=LINE + 1)
-    body = rounded_rect(20, 60, w - 40, h - 90, 60)
-    drop_shadow(a, body, dy=12, opacity=0.22)
-    a.part(body, P.UI_ACCENT[0], shade=(P.UI_ACCENT[1], 0.995, 0.96))
-    a.part(rounded_rect(42, 82, w - 84, h - 134, 42), P.UI_PANEL[0], width=5, shade=(P.UI_PANEL[1], 0.997, 0.95))
+    framed_panel(a, 20, 60, w - 40, h - 90, 60, 22, 42)
     a.strokes([curve([(x, 100), (x + 18, 100)]) for x in range(90, w - 90, 38)], 4, "#f5c9a0")
     # 보리 looks over the top edge, asking along with the window
     a.part(circle(w / 2, 64, 62), P.UI_ACCENT[0], shade=(P.UI_ACCENT[1], 0.97, 0.92))
