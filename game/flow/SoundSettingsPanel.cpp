@@ -47,7 +47,7 @@ void SoundSettingsPanel::step(bool music, int by) {
     const int now = music ? s->musicVolume : s->effectsVolume;
     const int next = now + by * SoundSettings::kStep;
     if (next < 0 || next > 100) {
-        if (GameManager::instance) GameManager::instance->NotNow();
+        NotNow();
         return;
     }
     if (music)
@@ -71,6 +71,10 @@ void SoundSettingsPanel::ToggleSound() {
     ConfirmWindowManager::playButtonClick();
 }
 
+void SoundSettingsPanel::NotNow() {
+    if (GameManager::instance) GameManager::instance->NotNow();
+}
+
 void SoundSettingsPanel::describe() {
     eng::ComponentRegistry::instance()
         .component<SoundSettingsPanel>("SoundSettingsPanel")
@@ -87,7 +91,8 @@ void SoundSettingsPanel::describe() {
         .method("MusicUp", &SoundSettingsPanel::MusicUp)
         .method("EffectsDown", &SoundSettingsPanel::EffectsDown)
         .method("EffectsUp", &SoundSettingsPanel::EffectsUp)
-        .method("ToggleSound", &SoundSettingsPanel::ToggleSound);
+        .method("ToggleSound", &SoundSettingsPanel::ToggleSound)
+        .method("NotNow", &SoundSettingsPanel::NotNow);
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     void EffectsDown();
     void EffectsUp();
     void ToggleSound();
+    /// A tap on the panel beside its controls.
+    void NotNow();
     /// Shows the bars and the on/off button as the settings stand.
     void Refresh();
 
