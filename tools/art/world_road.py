@@ -143,6 +143,17 @@ def draw_turtle(digging):
     return c
 
 
+def draw_turtle_hidden():
+    """The turtle tucked into its hole: only the top of its shell shows over the earth."""
+    c = WorldCanvas(460, 160)
+    shell = Path().move((118, 130)).cubic((118, 20), (342, 20), (342, 130)).close()
+    c.part(shell, P.TURTLE_SHELL[0], width=7, shade=(P.TURTLE_SHELL[1], 0.98, 0.86))
+    c.parts([smooth_polygon([(200, 110), (260, 110), (270, 70), (230, 50), (190, 70)], corner=0.4)],
+            P.TURTLE_SHELL[1], width=5)
+    c.part(ellipse(230, 132, 150, 24), P.EARTH[0], width=6, shade=(P.EARTH[1], 0.96, 0.8))
+    return c
+
+
 def draw_story_turtle():
     """남생이 in the story scenes, turned to the child on its right."""
     c = WorldCanvas(460, 240)
@@ -312,6 +323,7 @@ GAME = {
     "ch0_road": (draw_game_road, "The turtle game's road at dusk"),
     "ch0_turtle_rest": (lambda: draw_turtle(False), "남생이 resting on the road"),
     "ch0_turtle_dig": (lambda: draw_turtle(True), "남생이 digging, earth flying"),
+    "ch0_turtle_hidden": (draw_turtle_hidden, "남생이 hidden in its hole, the top of its shell showing"),
     "ch0_hide_0": (lambda: draw_hide_button(0), "The hide button"),
     "ch0_hide_1": (lambda: draw_hide_button(1), "The hide button, lit up"),
     "ch0_hide_2": (lambda: draw_hide_button(2), "The hide button: the turtle is safe in its hole"),

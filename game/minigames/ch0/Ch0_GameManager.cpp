@@ -37,6 +37,7 @@ void Ch0_GameManager::beforeFirstFrame() {
     show(timerImage, false);
     hideResultPanel();
     setTurtleSprite(0);
+    show(hiddenTurtle, false);
     hideHoles();
 }
 
@@ -180,7 +181,10 @@ void Ch0_GameManager::setHideSprite(int index) {
         image->setSprite(hideSprite[static_cast<size_t>(index)]);
 }
 
-void Ch0_GameManager::showTurtle(bool on) { show(namSaeng, on); }
+void Ch0_GameManager::showTurtle(bool on) {
+    show(namSaeng, on);
+    show(hiddenTurtle, !on);
+}
 
 void Ch0_GameManager::setTurtleSprite(int index) {
     if (!namSaeng || index >= static_cast<int>(digSprites.size())) return;
@@ -201,6 +205,7 @@ void Ch0_GameManager::describe() {
         .field("hideSprite", &Ch0_GameManager::hideSprite)
         .field("namSaeng", &Ch0_GameManager::namSaeng)
         .field("digSprites", &Ch0_GameManager::digSprites)
+        .field("hiddenTurtle", &Ch0_GameManager::hiddenTurtle)
         .field("holes", &Ch0_GameManager::holes)
         .field("completeImage", &Ch0_GameManager::completeImage)
         .field("digSound", &Ch0_GameManager::digSound)

@@ -35,6 +35,8 @@ public:
     /// The turtle; digSprites 0 resting, 1 digging.
     eng::Ref<eng::SceneObject> namSaeng;
     std::vector<eng::SpriteRef> digSprites;
+    /// Shown instead of the turtle while it hides: its shell in the hole (optional).
+    eng::Ref<eng::SceneObject> hiddenTurtle;
     /// The six hole pictures, shown one after another as the digging goes on.
     std::vector<eng::Ref<eng::SceneObject>> holes;
     eng::Ref<eng::Image> completeImage;
