@@ -136,6 +136,10 @@ void DialogueManager::ShowDialogue(const Dialogue& dialogue) {
 void DialogueManager::ExitDialogue() { startSequence(ProlongExit(), kProlongExit); }
 
 eng::Sequence DialogueManager::SentenceSequence() {
+    // The sentence is on its way from here: a tap while the box changes its window or
+    // portrait must not restart the change (taps faster than the change would hold the
+    // conversation still for as long as they go on).
+    isSentenceOutput = true;
     if (count == 0) {
         showFirstSentence();
     } else if (windowOf(count) != windowOf(count - 1)) {

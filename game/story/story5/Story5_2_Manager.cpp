@@ -19,6 +19,7 @@ void Story5_2_Manager::onSceneStart() {
     _audio = eng::refTo(object().getComponent<eng::AudioSource>());
     if (!inScene("Story5-2")) return;
     if (eng::SceneObject* a = engine().world().find("A*")) aStar = a->ref();
+    for (auto& o : objects) startPositions_.push_back(o ? o->transform().position() : eng::Vec3{});
     startSequence(CarMovingByDialogueCount(), "CarMovingByDialogueCount");
 }
 
@@ -29,10 +30,16 @@ void Story5_2_Manager::beforeSwitchingOn(int index) {
 
 void Story5_2_Manager::atDarkPoint() {
     if (!inScene("Story5-2")) return;
-    for (auto& o : objects)
-        if (o) o->setActive(!o->activeSelf());
-    // Touches made while the child sat in the car must not walk her off now.
+    // Touches during the ride moved the hidden child with the path finder: the riders come
+    // out where the scene placed them, and no walk is left over.
     if (auto* pf = aStar ? aStar->getComponent<PathFinding>() : nullptr) pf->wayQueue.clear();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        eng::SceneObject* o = objects[i].get();
+        if (!o) continue;
+        const bool on = !o->activeSelf();
+        if (on && i < startPositions_.size()) o->transform().setPosition(startPositions_[i]);
+        o->setActive(on);
+    }
 }
 
 void Story5_2_Manager::beforeClosingFade() {

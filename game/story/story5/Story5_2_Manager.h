@@ -17,7 +17,8 @@ namespace game {
 class Story5_2_Manager : public StorySceneManager {
 public:
     /// "Story5-2": flipped on or off at the darkest point of the fade before event 2 (the
-    /// riders in the car go, the child and the dog on the road come).
+    /// riders in the car go, the child and the dog on the road come, each where the scene
+    /// placed it).
     std::vector<eng::Ref<eng::SceneObject>> objects;
     eng::AudioClipRef objectGain, stuckSound;
     eng::Ref<eng::AudioSource> _audio;
@@ -48,6 +49,8 @@ protected:
 
 private:
     bool inScene(const char* name) const;
+    /// Where each of `objects` stood when the scene began ("Story5-2").
+    std::vector<eng::Vec3> startPositions_;
 };
 
 }  // namespace game

@@ -137,6 +137,18 @@ TEST_F(DialogueScene, APressInAnyFrameOfTypingCompletesTheSentenceAtTheNextStep)
     }
 }
 
+TEST_F(DialogueScene, TapsFasterThanTheBoxChangesSidesStillMoveTheConversationOn) {
+    // Every sentence changes the speaker's side, so the box swaps its window for 0.2 s
+    // before each one; a child taps five times a second all along.
+    talk({{"A", "하나"}, {"B", "둘"}, {"A", "셋"}, {"B", "넷"}});
+    ASSERT_TRUE(typed(1));
+    for (int i = 0; i < 60 && dm().talking; ++i) {
+        tapBox();
+        t->frames(10);
+    }
+    EXPECT_FALSE(dm().talking) << "stuck at sentence " << dm().count + 1;
+}
+
 TEST_F(DialogueScene, ASentenceTypesInThePlaceOfTheWholeSentence) {
     // The left speaker's text is right-aligned: laid out as a whole, it does not creep left.
     const std::string sentence = "할머니, 노랑나비를 찾고 있어요!";
