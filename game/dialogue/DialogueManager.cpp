@@ -87,7 +87,7 @@ bool DialogueManager::tapToAdvance() const {
     // The held press itself counts as a held button, so any tap passes the second test.
     // Taps while the box closes are ignored: one would stop the closing and bring the
     // conversation back (for instance over the menu after "back to menu, yes").
-    return talking && !closing_ && isFirstTalking && !isSentenceOutput && in.mouseButtonDown(0) &&
+    return talking && !closing_ && !preparing_ && isFirstTalking && !isSentenceOutput && in.mouseButtonDown(0) &&
            (in.isPointerOverWidget() || in.anyKey()) && count > 0;
 }
 
@@ -136,10 +136,9 @@ void DialogueManager::ShowDialogue(const Dialogue& dialogue) {
 void DialogueManager::ExitDialogue() { startSequence(ProlongExit(), kProlongExit); }
 
 eng::Sequence DialogueManager::SentenceSequence() {
-    // The sentence is on its way from here: a tap while the box changes its window or
-    // portrait must not restart the change (taps faster than the change would hold the
-    // conversation still for as long as they go on).
-    isSentenceOutput = true;
+    // A tap while the box changes its window or portrait must not restart the change: taps
+    // faster than the change would hold the conversation still for as long as they go on.
+    preparing_ = true;
     if (count == 0) {
         showFirstSentence();
     } else if (windowOf(count) != windowOf(count - 1)) {
@@ -153,6 +152,7 @@ eng::Sequence DialogueManager::SentenceSequence() {
         co_await eng::waitSeconds(0.1);
         SetChangeByWindowName();
     }
+    preparing_ = false;
     if (count >= static_cast<int>(listSentences.size())) co_return;  // closed while preparing
     const std::string sentence = listSentences[static_cast<size_t>(count)];
     placeText(sentence);
@@ -292,6 +292,7 @@ eng::Sequence DialogueManager::ProlongExit() {
     // that typing must not go on into the idle box.
     stopSequence(kSentenceSequence);
     typing_ = false;
+    preparing_ = false;
     closing_ = false;
 }
 

@@ -98,6 +98,7 @@ private:
     std::vector<eng::SpriteRef> listSprites;
     std::vector<eng::SpriteRef> listInitImages;
     bool typing_ = false;            ///< a sentence is being typed out, character by character
+    bool preparing_ = false;         ///< the box changes its window or portrait for the next sentence
     bool pressWhileTyping_ = false;  ///< a press came during typing: finish the sentence
     bool closing_ = false;           ///< the closing wait runs; taps are ignored
 };
