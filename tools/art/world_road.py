@@ -12,6 +12,7 @@ import math
 
 import palette as P
 import world_car
+import world_title
 from svgkit import Path, capsule, circle, curve, ellipse, polygon, rounded_rect, smooth_polygon
 from world_kit import WorldCanvas, blob, merge, rng, scallop, tuft, wavy_band
 
@@ -90,6 +91,30 @@ def draw_game_road():
     c = road_scene(1920, 1080, 560, 900, "game_road")
     streetlamp(c, 260, 560, 380)
     return c
+
+
+def title_landscape(c, r):
+    """The chapter 5 title page's little picture: green hills, the road home
+    winding across them, the corn uncle's blue car on it and 남생이 at the
+    roadside."""
+    from world_title import HEIGHT as TH, MARGIN, WIDTH as TW
+    bottom = TH - MARGIN
+    far = Path().move((MARGIN, 700)).cubic((420, 620), (800, 650), (1040, 690))
+    far.cubic((1300, 730), (1580, 630), (TW - MARGIN, 670)).line((TW - MARGIN, bottom)).line((MARGIN, bottom)).close()
+    c.part(far, P.GRASS[1])
+    near = Path().move((MARGIN, 800)).cubic((600, 760), (1200, 800), (TW - MARGIN, 780))
+    near.line((TW - MARGIN, bottom)).line((MARGIN, bottom)).close()
+    c.part(near, P.GRASS[0])
+    road = Path().move((MARGIN, 900)).cubic((600, 840), (1100, 900), (TW - MARGIN, 850))
+    road.line((TW - MARGIN, 960)).cubic((1100, 1010), (600, 950), (MARGIN, 1010)).close()
+    c.part(road, ASPHALT[0], width=7)
+    c.strokes([Path().move((x, y)).line((x + 70, y - 4)) for x, y in ((200, 930), (520, 905), (860, 915),
+                                                                       (1200, 925), (1540, 905))], 9, LINE_PAINT)
+    # the sign towards home, and 남생이 waiting at the roadside
+    c.part(capsule((1680, 860), (1680, 740), 9), P.STONE[1], width=6)
+    c.part(rounded_rect(1590, 660, 180, 126, 20), P.COLLAR[0], width=6)
+    c.part(polygon([(1635, 745), (1680, 700), (1725, 745), (1725, 772), (1635, 772)]), P.WHITE, width=5)
+    turtle(c, 560, 878, 170, facing=1)
 
 
 # --- the turtle ----------------------------------------------------------
@@ -311,6 +336,8 @@ def draw_card_picture():
 
 
 ROAD = {
+    "chapter_title_5": (lambda: world_title.draw_title(title_landscape, "title5"),
+                        "The chapter 5 title page: the road home across the hills"),
     "story_road": (draw_story_road, "The country road at dusk, with two street lamps and a sign towards home"),
     "story_truck": (lambda: world_car.draw_car(P.COLLAR), "The corn uncle's little blue car"),
     "story_truck_driver": (lambda: draw_overlay(driver), "The corn uncle at the wheel, seen through the window"),
