@@ -124,7 +124,10 @@ void Ch0_GameManager::hideWithResult() {
 void Ch0_GameManager::clearTimerFlags() { Ch0_Timer::isTimerEnded = false; }
 
 void Ch0_GameManager::ClickHideBtn() {
-    if (!isEnded) return;
+    // While the game stands still (the second after the time ran out with the turtle still
+    // out, or the result panel) the car has come: a late press would leave the stage neither
+    // lost nor able to go on, the clock standing at 0.
+    if (!isEnded || engine().clock().scale() == 0) return;
     isCompleted = true;
     showTurtle(false);
     if (_audio) _audio->playOneShot(hideSound);

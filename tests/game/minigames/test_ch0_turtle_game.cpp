@@ -168,6 +168,8 @@ TEST_F(TurtleGame, AStageWithoutHidingFreezesASecondThenShowsTheLosePanel) {
     t->frames(1);
     EXPECT_EQ(t->clock().scale(), 0.0f) << "the game stands still";
     const double frozen = t->clock().realTime();
+    tapObject("GameUI/HideButton");
+    EXPECT_FALSE(Ch0_GameManager::isCompleted) << "too late: the car has come";
     ASSERT_TRUE(runUntil([this] { return manager().isClear == 3; }, 2));
     EXPECT_NEAR(t->clock().realTime() - frozen, 1.0, 0.05);
     EXPECT_TRUE(obj("MiniGameResult/QuitButton")->activeSelf());
