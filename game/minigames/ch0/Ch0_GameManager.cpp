@@ -119,6 +119,9 @@ void Ch0_GameManager::startStage(int) {
 void Ch0_GameManager::hideWithResult() {
     for (auto& m : stageTurtles) show(m, false);
     show(timerImage, false);
+    // The hide button goes too: beside the result it would only be a button that does nothing.
+    setHideImage({1, 1, 1, 0});
+    if (hideBtn) hideBtn->setEnabled(false);
 }
 
 void Ch0_GameManager::clearTimerFlags() { Ch0_Timer::isTimerEnded = false; }

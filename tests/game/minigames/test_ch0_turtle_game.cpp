@@ -177,6 +177,8 @@ TEST_F(TurtleGame, AStageWithoutHidingFreezesASecondThenShowsTheLosePanel) {
     EXPECT_FALSE(obj("MiniGameResult/RetryButton")->activeSelf());
     EXPECT_FALSE(obj("GameUI/Markers/Marker0")->activeSelf());
     EXPECT_FALSE(obj("GameUI/Timer")->activeSelf());
+    EXPECT_EQ(hideImage().color().a, 0.0f) << "no button beside the panel";
+    EXPECT_FALSE(hideButton().enabled());
     EXPECT_EQ(plays("thud"), 0);
     EXPECT_EQ(Ch0_GameManager::nowStage, 1);
 }
