@@ -57,6 +57,8 @@ expect-field Box Recorder value 5
 expect-field Box Recorder numbers [3,4]
 expect-field Box Recorder numbers.length 2
 expect-field Box Recorder numbers[1] 4
+expect-field Box Recorder numbers[0] @Box:Recorder:numbers[0]
+expect-field Box Recorder value @Box:Recorder:value
 set-store GAME_CHAPTER 3
 set-store MOLE_POS -1
 frames 1
@@ -93,6 +95,13 @@ TEST_F(Script, AFailedExpectationNamesItsLineAndExitsOne) {
         {"tap-object Nobody\n", "s.wh:1: expected an active object \"Nobody\""},
         {"until-all expect-near Box 1 2 0.01 and expect-field Box Recorder value 6 0.2\n",
          "s.wh:1: expected Box Recorder.value = 6, got 5 (after waiting"},
+        // A value read from another field: what it holds now, or why it cannot be read.
+        {"expect-field Box Recorder value @Box:Recorder:numbers[1]\n",
+         "s.wh:1: expected Box Recorder.value = 4, got 5"},
+        {"expect-field Box Recorder value @Nobody:Recorder:value\n", "s.wh:1: expected an object \"Nobody\" to read"},
+        {"expect-field Box Recorder value @Box:Recorder:numbers[7]\n",
+         "s.wh:1: expected Recorder.numbers[7], got no entry [7]"},
+        {"expect-field Box Recorder value @Box:Recorder\n", "s.wh:1: expected a value @OBJECT:COMPONENT:FIELD"},
     };
     for (const Case& c : cases) {
         auto r = play(c.script);
