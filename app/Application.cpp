@@ -188,8 +188,20 @@ std::string Application::start() {
 void Application::frame() {
     double dt = fixedFrameTime_;
     if (!fixedFrames_) {
-        const double now =
-            static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+        auto seconds = [] {
+            return static_cast<double>(SDL_GetPerformanceCounter()) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+        };
+        double now = seconds();
+        // A window shows at most 60 frames a second (benchmarks excepted). The game's waits
+        // and glides are tuned at 60: where the display does not hold frames back (a software
+        // renderer, a 120 Hz screen) a faster loop would slow what steps one frame's time per
+        // look, like the child's glide onto a stone, until the sliding stones leave without her.
+        if (!options_.bench && lastCounter_ >= 0 && now - lastCounter_ < kShortestFrameSeconds) {
+            SDL_Delay(static_cast<Uint32>((kShortestFrameSeconds - (now - lastCounter_)) * 1000.0));
+            while ((now = seconds()) - lastCounter_ < kShortestFrameSeconds) {
+            }
+        }
         dt = lastCounter_ < 0 ? 1.0 / 60.0 : now - lastCounter_;
         lastCounter_ = now;
     }

@@ -61,6 +61,7 @@ private:
     AppOptions options_;
     std::unique_ptr<eng::Engine> engine_;
     double lastCounter_ = -1;
+    static constexpr double kShortestFrameSeconds = 1.0 / 60.0;
     uint64_t startCounter_;
     std::unique_ptr<FrameReport> report_;  ///< with --bench or --frame-times
     int startFailureCode_ = 2;

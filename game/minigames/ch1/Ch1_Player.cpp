@@ -187,13 +187,20 @@ void Ch1_Player::advanceStoneCount() {
 eng::Sequence Ch1_Player::PlayerAfterJump(eng::Vec3 landing) {
     if (box_) box_->setEnabled(false);
     const eng::Vec3 target = landing + eng::Vec3(0, kStandHeight, 0);
+    // The glide onto the stone moves by the game time gone since the last look, so the child
+    // lands as soon at 30 frames a second as at 240 (a step of one frame's time per look made
+    // the glide four times slower on a fast screen, and the sliding stones left without her).
+    double lastLook = engine().clock().gameTime();
     while (!eng::nearlyEqual(transform().position(), eng::Vec3(target.xy(), transform().position().z))) {
+        const double now = engine().clock().gameTime();
+        const float elapsed = static_cast<float>(now - lastLook);
+        lastLook = now;
         const float x = transform().position().x;
         const bool past = (target.x >= x && x >= middlePos_x) || (target.x < x && x < middlePos_x);
         if (past) {
             if (body_) body_->sleep();
             const eng::Vec3 here = transform().position();
-            const eng::Vec2 step = eng::moveTowards(here.xy(), target.xy(), jumpSpeed * engine().clock().frameTime());
+            const eng::Vec2 step = eng::moveTowards(here.xy(), target.xy(), kGlideShare * jumpSpeed * elapsed);
             transform().setPosition(eng::Vec3(step, here.z));
         }
         co_await eng::waitSeconds(kPollSeconds);

@@ -18,8 +18,11 @@ namespace flowtest {
 class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t = std::make_unique<test::TestEngine>(test::TestEngineOptions{.withPresentation = true, .withPhysics = true});
+        t = std::make_unique<test::TestEngine>(
+            test::TestEngineOptions{.withPresentation = true, .withPhysics = true, .fps = fps});
     }
+    /// Frames a second of the engine the next SetUp makes.
+    double fps = 60;
 
     /// An empty room that brings the managers, so the record can be set before a loader opens.
     void startWithManagers() {

@@ -148,6 +148,26 @@ TEST_F(StreamGame, EachJumpLandsWhereTheStonesSay) {
     }
 }
 
+// The glide that ends a jump moves by the game time gone, not one frame's time per look: on a
+// fast screen it used to take several times as long, and a sliding stone left before she landed.
+TEST_F(StreamGame, AJumpTakesAsLongAtAnyFrameRate) {
+    auto jumpSeconds = [&](double framesASecond) {
+        fps = framesASecond;
+        t.reset();
+        SetUp();
+        standOn(1);
+        jump();
+        return secondsWhile([&] { return Ch1_GameManager::isScreenTouched; }, 10);
+    };
+    const double at60 = jumpSeconds(60);
+    for (double f : {30.0, 144.0, 240.0}) {
+        SCOPED_TRACE(f);
+        EXPECT_NEAR(jumpSeconds(f), at60, 0.1);
+        EXPECT_EQ(child().nowStoneNum, 2);
+        EXPECT_EQ(child().gameState, State::Playing);
+    }
+}
+
 TEST_F(StreamGame, ATurningStonePointingDownSendsTheChildBackAStone) {
     struct Case {
         int from, backTo, tempPoint;
