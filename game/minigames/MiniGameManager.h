@@ -109,7 +109,11 @@ protected:
             .field("success", &MiniGameManager::success)
             .field("failed", &MiniGameManager::failed)
             .field("revealStage", &MiniGameManager::revealStage)
-            .field("timerImage", &MiniGameManager::timerImage);
+            .field("timerImage", &MiniGameManager::timerImage)
+            // The result panel's buttons name these in the scene files.
+            .method("RetryBtn", &MiniGameManager::Retry)
+            .method("QuitBtn", &MiniGameManager::Quit)
+            .method("NextBtn", &MiniGameManager::Next);
     }
 
 private:

@@ -218,10 +218,7 @@ void Ch0_GameManager::describe() {
         .field("hideSound", &Ch0_GameManager::hideSound)
         .field("carSound", &Ch0_GameManager::carSound)
         .field("stuckSound", &Ch0_GameManager::stuckSound)
-        .method("ClickHideBtn", &Ch0_GameManager::ClickHideBtn)
-        .method("RetryBtn", &Ch0_GameManager::RetryBtn)
-        .method("QuitBtn", &Ch0_GameManager::QuitBtn)
-        .method("NextBtn", &Ch0_GameManager::NextBtn);
+        .method("ClickHideBtn", &Ch0_GameManager::ClickHideBtn);
 }
 
 }  // namespace game

@@ -60,9 +60,6 @@ public:
     bool stageCompleted() const override { return isCompleted; }
 
     void ClickHideBtn();
-    void RetryBtn() { Retry(); }
-    void QuitBtn() { Quit(); }
-    void NextBtn() { Next(); }
 
     static void describe();
 

@@ -84,10 +84,7 @@ void Ch1_GameManager::describe() {
         .field("stageGauge3", &Ch1_GameManager::stageGauge3)
         .field("stageCharacter", &Ch1_GameManager::stageCharacter)
         .field("originX", &Ch1_GameManager::originX)
-        .field("originY", &Ch1_GameManager::originY)
-        .method("RetryBtn", &MiniGameManager::Retry)
-        .method("QuitBtn", &MiniGameManager::Quit)
-        .method("NextBtn", &MiniGameManager::Next);
+        .field("originY", &Ch1_GameManager::originY);
 }
 
 }  // namespace game

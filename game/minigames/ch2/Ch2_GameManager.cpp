@@ -102,10 +102,7 @@ void Ch2_GameManager::describe() {
         .field("state", &Ch2_GameManager::state)
         .field("caughtText", &Ch2_GameManager::caughtText)
         .field("caughtObject", &Ch2_GameManager::caughtObject)
-        .field("missed", &Ch2_GameManager::missed)
-        .method("RetryBtn", &Ch2_GameManager::RetryBtn)
-        .method("QuitBtn", &Ch2_GameManager::QuitBtn)
-        .method("NextBtn", &Ch2_GameManager::NextBtn);
+        .field("missed", &Ch2_GameManager::missed);
 }
 
 }  // namespace game

@@ -34,10 +34,6 @@ public:
     static constexpr int kCatchesToWin = 20;
     static constexpr double kPanelDelaySeconds = 1.0;
 
-    void RetryBtn() { Retry(); }
-    void QuitBtn() { Quit(); }
-    void NextBtn() { Next(); }
-
     static void describe();
 
 protected:

@@ -103,10 +103,7 @@ void Ch3_GameManager::describe() {
         .field("birdParent", &Ch3_GameManager::birdParent)
         .field("stageCheck", &Ch3_GameManager::stageCheck)
         .field("stageText", &Ch3_GameManager::stageText)
-        .field("stageFruits", &Ch3_GameManager::stageFruits)
-        .method("RetryBtn", &Ch3_GameManager::RetryBtn)
-        .method("QuitBtn", &Ch3_GameManager::QuitBtn)
-        .method("NextBtn", &Ch3_GameManager::NextBtn);
+        .field("stageFruits", &Ch3_GameManager::stageFruits);
 }
 
 }  // namespace game

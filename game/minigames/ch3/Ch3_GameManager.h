@@ -50,9 +50,6 @@ public:
     std::vector<eng::Ref<eng::Image>> stageFruits;
 
     int chapter() const override { return 3; }
-    void RetryBtn() { Retry(); }
-    void QuitBtn() { Quit(); }
-    void NextBtn() { Next(); }
 
     static void describe();
 

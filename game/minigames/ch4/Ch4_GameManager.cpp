@@ -104,10 +104,7 @@ void Ch4_GameManager::describe() {
         .field("isFirstStage", &Ch4_GameManager::isFirstStage)
         .field("isStageClear", &Ch4_GameManager::isStageClear)
         .field("gameState", &Ch4_GameManager::gameState)
-        .field("stageLights", &Ch4_GameManager::stageLights)
-        .method("RetryBtn", &Ch4_GameManager::RetryBtn)
-        .method("QuitBtn", &Ch4_GameManager::QuitBtn)
-        .method("NextBtn", &Ch4_GameManager::NextBtn);
+        .field("stageLights", &Ch4_GameManager::stageLights);
 }
 
 }  // namespace game

@@ -42,10 +42,6 @@ public:
     static constexpr double kPanelDelaySeconds = 2.0;
     static constexpr double kBannerDelaySeconds = 0.7;
 
-    void RetryBtn() { Retry(); }
-    void QuitBtn() { Quit(); }
-    void NextBtn() { Next(); }
-
     static void describe();
 
 protected:
