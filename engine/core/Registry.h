@@ -100,7 +100,19 @@ struct ComponentType : TypeInfo {
     std::function<std::shared_ptr<Component>()> create;
     std::function<std::shared_ptr<Component>(const Component&)> clone;
     std::function<std::string(const Component&)> validate;  // "" when fine
+    /// The type answers a press on its object's collider (it overrides `onObjectTouch`):
+    /// such an object is a touch target, which the game's checks measure.
+    bool answersObjectTouch = false;
 };
+
+namespace detail {
+/// Whether `C` (or a class between it and Component) overrides Component::onObjectTouch.
+template <class C>
+struct ObjectTouchProbe : C {
+    static constexpr bool overridden =
+        !std::is_same_v<decltype(&ObjectTouchProbe::onObjectTouch), void (Component::*)()>;
+};
+}  // namespace detail
 
 class ComponentRegistry;
 
@@ -242,6 +254,9 @@ public:
         auto t = std::make_unique<ComponentType>();
         t->name = name;
         t->type = typeid(C);
+        static_assert(!std::is_final_v<C>,
+                      "the registry looks for the touch hook in a class derived from the component");
+        t->answersObjectTouch = detail::ObjectTouchProbe<C>::overridden;
         if constexpr (std::is_default_constructible_v<C>) t->create = [] { return std::make_shared<C>(); };
         if constexpr (std::is_copy_constructible_v<C>)
             t->clone = [](const Component& c) { return std::make_shared<C>(static_cast<const C&>(c)); };

@@ -43,6 +43,10 @@ public:
     Vec2 offset{};           ///< centre in the object's local space (scaled with it)
     float friction = 0.4f;
     float bounciness = 0;
+    /// Which collider a press goes to where several are under it: a higher priority first,
+    /// then the topmost drawn. A touch area made bigger than its picture (the child's) steps
+    /// back with -1, so that the things around it keep their taps.
+    int touchPriority = 0;
 
     /// The body this collider moves with, or nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;

@@ -32,16 +32,15 @@ SceneObject* ObjectPicker::topmost(const std::vector<Collider2D*>& hits, const W
         ++index;
         return left > 0;
     });
-    auto rank = [&](const SceneObject& o) {
+    auto rank = [&](const Collider2D& c) {
+        const SceneObject& o = c.object();
         const double drawn = order ? order(o) : spriteSortingOrder(o);
-        return std::make_tuple(drawn, -o.transform().position().z, place[&o]);
+        return std::make_tuple(c.touchPriority, drawn, -o.transform().position().z, place[&o]);
     };
-    SceneObject* best = nullptr;
-    for (Collider2D* c : hits) {
-        SceneObject& o = c->object();
-        if (!best || rank(o) > rank(*best)) best = &o;
-    }
-    return best;
+    const Collider2D* best = nullptr;
+    for (Collider2D* c : hits)
+        if (!best || rank(*c) > rank(*best)) best = c;
+    return &best->object();
 }
 
 }  // namespace eng

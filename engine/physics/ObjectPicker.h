@@ -10,9 +10,9 @@ class Collider2D;
 class SceneObject;
 class World;
 
-/// Topmost = drawn last: the highest draw order (by default the `sortingOrder` of the
-/// object's SpriteRenderer, read through the registry, 0 without one); among equals, the
-/// object nearest the camera (smallest z); among those, the one later in hierarchy order.
+/// The collider with the highest `touchPriority` wins; among equals, topmost = drawn last: the highest draw order (by
+/// default the `sortingOrder` of the object's SpriteRenderer, read through the registry, 0 without one); among equals,
+/// the object nearest the camera (smallest z); among those, the one later in hierarchy order.
 class ObjectPicker {
 public:
     using DrawOrder = std::function<double(const SceneObject&)>;

@@ -72,7 +72,8 @@ void registerColliders2D(ComponentRegistry& r) {
         return b.field("isTrigger", &Collider2D::isTrigger)
             .field("offset", &Collider2D::offset)
             .field("friction", &Collider2D::friction)
-            .field("bounciness", &Collider2D::bounciness);
+            .field("bounciness", &Collider2D::bounciness)
+            .field("touchPriority", &Collider2D::touchPriority);
     };
     common(r.component<BoxCollider2D>("BoxCollider2D"))
         .field("size", &BoxCollider2D::size)

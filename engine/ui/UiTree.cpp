@@ -28,17 +28,26 @@ void applyGroups(const SceneObject& o, UiNode& n) {
 }
 }  // namespace
 
-UiTree UiTree::build(World& world) {
+UiTree UiTree::build(World& world) { return build(world, false); }
+
+UiTree UiTree::buildEverything(World& world) { return build(world, true); }
+
+UiTree UiTree::build(World& world, bool everything) {
     struct Root {
         Canvas* canvas;
         size_t order;
     };
     std::vector<Root> roots;
-    world.visitActive([&](SceneObject& o) {
-        if (Canvas* c = o.getComponent<Canvas>(); c && c->isActiveAndEnabled() && rootCanvasOf(o) == c)
+    const auto addRoot = [&](SceneObject& o) {
+        if (Canvas* c = o.getComponent<Canvas>();
+            c && (everything ? c->enabled() : c->isActiveAndEnabled()) && rootCanvasOf(o) == c)
             roots.push_back({c, roots.size()});
         return true;
-    });
+    };
+    if (everything)
+        world.visitAll(addRoot);
+    else
+        world.visitActive(addRoot);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.canvas->sortingOrder() < b.canvas->sortingOrder(); });
     UiTree tree;
@@ -52,12 +61,12 @@ UiTree UiTree::build(World& world) {
         applyGroups(o, n);
         tree.nodes_.push_back(n);
         for (auto& child : o.children())
-            if (child->activeSelf() && !child->isDestroyed()) tree.visit(*child, n, n.rect);
+            if ((everything || child->activeSelf()) && !child->isDestroyed()) tree.visit(*child, n, n.rect, everything);
     }
     return tree;
 }
 
-void UiTree::visit(SceneObject& o, const UiNode& parent, const UiRect& parentRect) {
+void UiTree::visit(SceneObject& o, const UiNode& parent, const UiRect& parentRect, bool everything) {
     UiNode n = parent;
     n.object = &o;
     const Transform& t = o.transform();
@@ -72,7 +81,7 @@ void UiTree::visit(SceneObject& o, const UiNode& parent, const UiRect& parentRec
     nodes_.push_back(n);
     const UiRect mine = n.rect;
     for (auto& child : o.children())
-        if (child->activeSelf() && !child->isDestroyed()) visit(*child, n, mine);
+        if ((everything || child->activeSelf()) && !child->isDestroyed()) visit(*child, n, mine, everything);
 }
 
 const UiNode* UiTree::nodeOf(const SceneObject* o) const {

@@ -39,6 +39,9 @@ public:
     /// Lays out every enabled root canvas of `world` (this also keeps RectTransforms and
     /// their Transforms in step). Canvases in sortingOrder, then hierarchy order.
     static UiTree build(World& world);
+    /// The same for every canvas and object, switched on or not, as each would be laid out
+    /// if it and everything above it were switched on (for checks of the whole scene).
+    static UiTree buildEverything(World& world);
 
     const std::vector<UiNode>& nodes() const { return nodes_; }
     /// The node of `o`, or nullptr when it is not drawn as user interface now.
@@ -56,7 +59,8 @@ public:
     static bool quadContains(const Vec2 corners[4], Vec2 p);
 
 private:
-    void visit(SceneObject& o, const UiNode& parent, const UiRect& parentRect);
+    static UiTree build(World& world, bool everything);
+    void visit(SceneObject& o, const UiNode& parent, const UiRect& parentRect, bool everything);
     std::vector<UiNode> nodes_;
 };
 
