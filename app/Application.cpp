@@ -24,6 +24,7 @@
 #include "engine/present/Presentation.h"
 #include "engine/present/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "game/GameComponents.h"
 
 namespace app {
@@ -240,8 +241,17 @@ void Application::measure(uint64_t begin, uint64_t end) {
     const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     auto* render = engine_->module<eng::RenderModule>();
     const double drawn = render && engine_->renderEnabled() ? render->pixelsFilledLastFrame() / (1920.0 * 1080.0) : 0;
-    report_->add(1000.0 * static_cast<double>(end - begin) / perSecond, drawn);
+    const double ms = 1000.0 * static_cast<double>(end - begin) / perSecond;
+    report_->add(ms, drawn);
     if (report_->frames() == 1) report_->setFirstFrameShown(static_cast<double>(end - startCounter_) / perSecond);
+    // A frame that took two frames' time at 60 Hz is named, with the picture work it did.
+    if (ms > 2000.0 / 60.0 && render && render->textures()) {
+        const eng::TextureCache::FrameWork& w = render->textures()->frameWork();
+        std::printf(
+            "slow frame %zu (scene %s): %.1f ms; %d textures made (%.1f M pixels), %d pictures made on the spot\n",
+            report_->frames() - 1, engine_->scenes().activeSceneName().c_str(), ms, w.texturesMade,
+            static_cast<double>(w.pixelsMade) / 1e6, w.madeOnTheSpot);
+    }
 }
 
 void Application::printReport() const {

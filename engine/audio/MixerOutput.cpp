@@ -23,7 +23,11 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& why) {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Every sound of the game is mono and nothing is panned: mixing in mono keeps decoded
+    // clips at the size of their files (a stereo mix holds each one twice over, and SDL_mixer
+    // keeps the room its conversion needed, four times the file), and SDL spreads the mix
+    // over the device's speakers.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
         why = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

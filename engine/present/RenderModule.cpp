@@ -64,6 +64,7 @@ RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window)
         o.exactSizes = window_->software();
         o.opaqueWithoutAlpha = window_->framePixelFormat() == SDL_PIXELFORMAT_RGB888;
         o.diskCache = pictureCacheFolder();
+        o.heldPixels = 2 * kUploadPixelsPerFrame;
         textures_ = std::make_unique<TextureCache>(window_->renderer(), o);
         glyphs_ = std::make_unique<GlyphCache>(window_->renderer());
     }
@@ -129,7 +130,7 @@ bool RenderModule::drawFrame() {
     textures_->uploadPrepared(kUploadPixelsPerFrame);
     SDL_Renderer* r = window_ ? window_->renderer() : headlessRenderer_;
     if (window_ && !window_->beginFrame()) return false;
-    Painter painter(r);
+    Painter painter(r, window_ ? window_->directPixels() : headlessFrame_);
     const UiTree ui = UiTree::build(engine_.world());
     UiRenderer uiRenderer(painter, *textures_, *glyphs_);
     // A full-frame picture of the user interface (a fade, a loading cover) hides the world.

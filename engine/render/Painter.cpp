@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/MeshVertex.h"
+#include "engine/render/PixelTint.h"
 
 namespace eng {
 namespace {
@@ -97,22 +99,22 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
     return true;
 }
 
-// A plain colour over an upright rectangle (a fade) is filled as a rectangle, which software
-// renderers do row by row instead of triangle by triangle. `pos` holds a quad's corners, or
-// (`triangles`) triangles, which must tile the rectangle exactly.
-bool fillIfRectangle(SDL_Renderer* r, const Vec2* pos, int n, bool triangles, SDL_Color c, double& filled) {
-    if (n < 3 || (triangles && n % 3 != 0) || (!triangles && n != 4)) return false;
+// The upright rectangle a quad's corners or (`triangles`) a list of triangles hold, when they
+// tile it exactly: a plain colour over it (a fade) is filled as a rectangle, which software
+// renderers do row by row instead of triangle by triangle.
+std::optional<SDL_FRect> uprightRectangle(const Vec2* pos, int n, bool triangles) {
+    if (n < 3 || (triangles && n % 3 != 0) || (!triangles && n != 4)) return std::nullopt;
     float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
     for (int i = 1; i < n; ++i) {
         x0 = std::min(x0, pos[i].x), x1 = std::max(x1, pos[i].x);
         y0 = std::min(y0, pos[i].y), y1 = std::max(y1, pos[i].y);
     }
     constexpr float eps = 1e-3f;
-    if (x1 - x0 < eps || y1 - y0 < eps) return false;
+    if (x1 - x0 < eps || y1 - y0 < eps) return std::nullopt;
     for (int i = 0; i < n; ++i) {
         const bool sideX = std::abs(pos[i].x - x0) < eps || std::abs(pos[i].x - x1) < eps;
         const bool sideY = std::abs(pos[i].y - y0) < eps || std::abs(pos[i].y - y1) < eps;
-        if (!sideX || !sideY) return false;
+        if (!sideX || !sideY) return std::nullopt;
     }
     const double rect = static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
     if (triangles) {
@@ -121,16 +123,11 @@ bool fillIfRectangle(SDL_Renderer* r, const Vec2* pos, int n, bool triangles, SD
             area += std::abs(static_cast<double>(pos[i + 1].x - pos[i].x) * (pos[i + 2].y - pos[i].y) -
                              static_cast<double>(pos[i + 2].x - pos[i].x) * (pos[i + 1].y - pos[i].y)) *
                     0.5;
-        if (std::abs(area - rect) > rect * 1e-4) return false;
+        if (std::abs(area - rect) > rect * 1e-4) return std::nullopt;
     } else if (!Painter::coversRectangle(pos)) {
-        return false;
+        return std::nullopt;
     }
-    const SDL_FRect box{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(r, &box);
-    filled += static_cast<double>(std::max(0.0f, std::min(x1, 1920.0f) - std::max(x0, 0.0f))) *
-              static_cast<double>(std::max(0.0f, std::min(y1, 1080.0f) - std::max(y0, 0.0f)));
-    return true;
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 // SDL's software renderer (2.26) also crashes on large textured triangles that are not upright
@@ -223,6 +220,29 @@ void drawTriangles(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, s
 }
 }  // namespace
 
+bool Painter::fillRectangle(const Vec2* pos, int n, bool triangles, Color color) {
+    const std::optional<SDL_FRect> box = uprightRectangle(pos, n, triangles);
+    if (!box) return false;
+    const SDL_Color c = toSdl(color);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    if (pixels_ && mode == SDL_BLENDMODE_BLEND && canTintPixels(pixels_)) {
+        // The same pixels SDL's software renderer would blend (it truncates the corner and the
+        // size separately), after everything queued before is drawn.
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect whole{static_cast<int>(box->x), static_cast<int>(box->y), std::max(1, static_cast<int>(box->w)),
+                             std::max(1, static_cast<int>(box->h))};
+        tintPixels(pixels_, whole, c.r, c.g, c.b, c.a);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &*box);
+    }
+    const float x0 = box->x, y0 = box->y, x1 = box->x + box->w, y1 = box->y + box->h;
+    filled_ += static_cast<double>(std::max(0.0f, std::min(x1, 1920.0f) - std::max(x0, 0.0f))) *
+               static_cast<double>(std::max(0.0f, std::min(y1, 1080.0f) - std::max(y0, 0.0f)));
+    return true;
+}
+
 void Painter::clear(Color c) {
     const SDL_Color s = toSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
@@ -260,7 +280,7 @@ void Painter::quad(SDL_Texture* texture, const Vec2 q[4], Vec2 uv0, Vec2 uv1, Co
     const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
     const BlendWhileSeeThrough blend(texture, c.a);
     if (copyIfUpright(renderer_, texture, q, uv, 4, c, filled_)) return;
-    if (!texture && fillIfRectangle(renderer_, q, 4, false, c, filled_)) return;
+    if (!texture && fillRectangle(q, 4, false, color)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i].x, uv[i].y}};
     const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
@@ -281,7 +301,7 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
     }
     const BlendWhileSeeThrough blend(texture, c.a);
     if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c, filled_)) return;
-    if (!texture && fillIfRectangle(renderer_, pos.data(), static_cast<int>(pos.size()), true, c, filled_)) return;
+    if (!texture && fillRectangle(pos.data(), static_cast<int>(pos.size()), true, color)) return;
     for (size_t i = 0; i < pos.size(); ++i) v.push_back({{pos[i].x, pos[i].y}, c, {uv[i].x, uv[i].y}});
     drawTriangles(renderer_, texture, v.data(), v.size(), filled_);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -22,6 +23,10 @@ inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// `pixels`: the surface a software renderer draws into (the window's own pixels, an
+    /// off-screen frame), or nullptr. With it, see-through plain colours (fades, veils) are
+    /// blended straight into those pixels, many at a time, instead of by SDL pixel by pixel.
+    Painter(SDL_Renderer* renderer, SDL_Surface* pixels) : renderer_(renderer), pixels_(pixels) {}
 
     void clear(Color c);
     /// A quad with corners upper left, upper right, lower right, lower left (screen pixels)
@@ -42,7 +47,10 @@ public:
     double pixelsFilled() const { return filled_; }
 
 private:
+    bool fillRectangle(const Vec2* pos, int n, bool triangles, Color color);
+
     SDL_Renderer* renderer_;
+    SDL_Surface* pixels_ = nullptr;
     double filled_ = 0;
 };
 

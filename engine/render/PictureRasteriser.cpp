@@ -181,8 +181,8 @@ uintmax_t PictureRasteriser::trimDiskCache(const std::string& folder, uintmax_t 
     return held;
 }
 
-PictureRasteriser::PictureRasteriser(int workers, std::string diskCache, uintmax_t diskCacheBytes)
-    : diskCache_(std::move(diskCache)), diskCacheBytes_(diskCacheBytes) {
+PictureRasteriser::PictureRasteriser(int workers, std::string diskCache, uintmax_t diskCacheBytes, long heldPixels)
+    : diskCache_(std::move(diskCache)), diskCacheBytes_(diskCacheBytes), heldPixels_(heldPixels) {
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -211,22 +211,48 @@ PictureRasteriser::~PictureRasteriser() {
         if (r.surface) SDL_FreeSurface(r.surface);
 }
 
+namespace {
+long pixelsOf(const SDL_Surface* s) { return s ? static_cast<long>(s->w) * s->h : 0; }
+}  // namespace
+
+long PictureRasteriser::estimatedPixels(const Job& job) {
+    // An SVG's larger side is its size step; a PNG's size is not known before it is read.
+    const long side = job.isVector ? job.bucket : 1024;
+    return side * side;
+}
+
+bool PictureRasteriser::mayStart(const Job& job) const {
+    if (heldPixels_ <= 0 || draining_ > 0) return true;
+    if (finishedPixels_ == 0 && runningPixels_ == 0) return true;  // always one at a time at least
+    return finishedPixels_ + runningPixels_ + estimatedPixels(job) <= heldPixels_;
+}
+
 void PictureRasteriser::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || (!queue_.empty() && mayStart(queue_.front())); });
         if (stopping_) return;
         Job job = queue_.front();
         queue_.pop_front();
         running_[job] = true;
+        const long estimate = estimatedPixels(job);
+        runningPixels_ += estimate;
         lock.unlock();
         Result r = run(job, diskCache_);
         noteWritten(r.diskBytesWritten);
         lock.lock();
+        runningPixels_ -= estimate;
         running_.erase(job);
+        finishedPixels_ += pixelsOf(r.surface);
         finished_[job] = r;
         done_.notify_all();
+        wake_.notify_all();  // a smaller picture may fit now that this estimate is gone
     }
+}
+
+long PictureRasteriser::finishedPixels() const {
+    std::lock_guard lock(mutex_);
+    return finishedPixels_;
 }
 
 void PictureRasteriser::request(const Job& job) {
@@ -244,7 +270,10 @@ void PictureRasteriser::request(const Job& job) {
 
 void PictureRasteriser::waitIdle() {
     std::unique_lock lock(mutex_);
+    ++draining_;
+    wake_.notify_all();
     done_.wait(lock, [this] { return queue_.empty() && running_.empty(); });
+    --draining_;
 }
 
 bool PictureRasteriser::pending(const Job& job) const {
@@ -265,6 +294,8 @@ PictureRasteriser::Result PictureRasteriser::take(const Job& job) {
     if (auto it = finished_.find(job); it != finished_.end()) {
         Result r = it->second;
         finished_.erase(it);
+        finishedPixels_ -= pixelsOf(r.surface);
+        wake_.notify_all();
         return r;
     }
     lock.unlock();
@@ -279,10 +310,12 @@ std::vector<std::pair<PictureRasteriser::Job, PictureRasteriser::Result>> Pictur
     std::lock_guard lock(mutex_);
     long pixels = 0;
     for (auto it = finished_.begin(); it != finished_.end() && (out.empty() || pixels < pixelBudget);) {
-        if (it->second.surface) pixels += static_cast<long>(it->second.surface->w) * it->second.surface->h;
+        pixels += pixelsOf(it->second.surface);
         out.emplace_back(it->first, it->second);
         it = finished_.erase(it);
     }
+    finishedPixels_ -= pixels;
+    if (!out.empty()) wake_.notify_all();
     return out;
 }
 

@@ -41,7 +41,12 @@ public:
     /// `workers` threads (0: everything is done by the caller, inside take()); `diskCache`
     /// is a folder for finished pixels ("" for none), kept within `diskCacheBytes`: when a
     /// write takes it over, the pictures used least recently go until it holds 3/4 of that.
-    PictureRasteriser(int workers, std::string diskCache, uintmax_t diskCacheBytes = kDiskCacheBytes);
+    /// `heldPixels` (0: no bound) bounds the pixels waiting to be taken plus those being made
+    /// (an SVG counts as its size step squared): a worker starts a job only while it fits,
+    /// or when nothing is waiting or being made, so a scene of many pictures is made a few at
+    /// a time as they are taken instead of all at once in memory.
+    PictureRasteriser(int workers, std::string diskCache, uintmax_t diskCacheBytes = kDiskCacheBytes,
+                      long heldPixels = 0);
     ~PictureRasteriser();
     PictureRasteriser(const PictureRasteriser&) = delete;
 
@@ -52,8 +57,11 @@ public:
     Result take(const Job& job);
     /// Results finished by the workers, up to about `pixelBudget` pixels (at least one).
     std::vector<std::pair<Job, Result>> takeFinished(long pixelBudget);
-    /// Waits until no job is queued or running (their results wait to be taken).
+    /// Waits until no job is queued or running (their results wait to be taken; the bound of
+    /// held pixels is set aside meanwhile).
     void waitIdle();
+    /// Pixels of finished results waiting to be taken.
+    long finishedPixels() const;
     /// Whether the job is queued, running or finished but not taken yet.
     bool pending(const Job& job) const;
 
@@ -68,6 +76,9 @@ public:
 
 private:
     void work();
+    /// Whether a worker may start `job` now (the bound of held pixels); under the lock.
+    bool mayStart(const Job& job) const;
+    static long estimatedPixels(const Job& job);
     /// Counts a file written to the disk cache, and trims the cache when it is over its bound.
     void noteWritten(uintmax_t bytes);
 
@@ -83,6 +94,10 @@ private:
     std::map<Job, Result> finished_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
+    long heldPixels_ = 0;
+    long finishedPixels_ = 0;
+    long runningPixels_ = 0;
+    int draining_ = 0;  // callers in waitIdle()
 };
 
 }  // namespace eng

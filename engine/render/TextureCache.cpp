@@ -16,7 +16,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : TextureCache(renderer, Opti
 TextureCache::TextureCache(SDL_Renderer* renderer, Options options)
     : renderer_(renderer),
       options_(std::move(options)),
-      rasteriser_(std::make_unique<PictureRasteriser>(options_.workers, options_.diskCache)) {
+      rasteriser_(std::make_unique<PictureRasteriser>(options_.workers, options_.diskCache,
+                                                      PictureRasteriser::kDiskCacheBytes, options_.heldPixels)) {
     IMG_Init(IMG_INIT_PNG);  // once on this thread, before workers decode
 }
 
@@ -80,6 +81,7 @@ SDL_Texture* TextureCache::texture(const Sprite& sprite, float drawnPixels) {
             rasteriser_->request(job);
             return other;
         }
+    ++thisFrame_.madeOnTheSpot;
     return store({sprite.path, make}, rasteriser_->take(job), sprite.name);
 }
 
@@ -147,6 +149,8 @@ SDL_Texture* TextureCache::store(const Key& key, PictureRasteriser::Result r, co
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, r.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ++thisFrame_.texturesMade;
+    thisFrame_.pixelsMade += static_cast<long>(bytes / 4);
     textures_[key] = {t, r.opaque, bytes, frame_};
     opaque_[t] = r.opaque;
     bytes_ += bytes;

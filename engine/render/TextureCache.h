@@ -43,6 +43,9 @@ public:
         /// software renderer drawing into XRGB pixels copies those row by row, and converts
         /// ARGB ones pixel by pixel.
         bool opaqueWithoutAlpha = false;
+        /// Pixels the workers hold at most, made and not yet turned into textures (0: no
+        /// bound): a scene's pictures are made a few at a time as they are uploaded.
+        long heldPixels = 0;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -63,7 +66,18 @@ public:
     /// Waits for every prepared picture and turns them all into textures.
     void finishPrepared();
     /// Marks the start of a frame: textures drawn from now on count as used in it.
-    void beginFrame() { ++frame_; }
+    void beginFrame() {
+        ++frame_;
+        thisFrame_ = {};
+    }
+    /// What this frame has cost so far: textures made (from finished pixels) and pictures
+    /// that had to be made on the spot because no size of them was ready.
+    struct FrameWork {
+        int texturesMade = 0;
+        long pixelsMade = 0;
+        int madeOnTheSpot = 0;
+    };
+    const FrameWork& frameWork() const { return thisFrame_; }
     /// Releases textures used least recently, never one drawn in this frame or the last,
     /// until at most `bytes` are held.
     void trim(size_t bytes);
@@ -116,6 +130,7 @@ private:
     std::map<std::string, Steady> steady_;  // by picture file, with exact sizes
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
+    FrameWork thisFrame_;
 };
 
 }  // namespace eng

@@ -138,6 +138,8 @@ bool Window::beginFrame() {
     return true;
 }
 
+SDL_Surface* Window::directPixels() const { return direct_ ? SDL_GetWindowSurface(window_) : nullptr; }
+
 void Window::targetFrame() { SDL_SetRenderTarget(renderer_, direct_ ? nullptr : frame_); }
 
 Letterbox Window::letterbox() const {

@@ -9,6 +9,7 @@
 #include "engine/render/Letterbox.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
@@ -38,6 +39,9 @@ public:
     bool beginFrame();
     /// Points the renderer at the frame drawn since beginFrame() (to read it back).
     void targetFrame();
+    /// The pixels this frame is drawn into when the software renderer draws straight into
+    /// the window (after beginFrame()), else nullptr.
+    SDL_Surface* directPixels() const;
 
     /// Reads pending events: mouse (and touches, which SDL sends as mouse events) in
     /// logical pixels, keys by lower-case SDL name ("escape", "space", "a").

@@ -1,8 +1,10 @@
 // Plain colours over rectangles (fades) are filled as rectangles: the same pixels as the
-// triangles they stand for, and only where those triangles are.
+// triangles they stand for, and only where those triangles are; blended straight into a
+// software renderer's pixels they are exactly the pixels SDL would blend.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/render/Affine2D.h"
@@ -12,9 +14,10 @@
 namespace {
 
 struct Canvas {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
-    Canvas() {
+    SDL_Surface* frame;
+    SDL_Renderer* renderer;
+    explicit Canvas(Uint32 format = SDL_PIXELFORMAT_ARGB8888, int w = 64, int h = 64)
+        : frame(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)), renderer(SDL_CreateSoftwareRenderer(frame)) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
         SDL_RenderClear(renderer);
@@ -46,25 +49,58 @@ TEST(Painter, APlainColourOverARectangleBlendsJustThatRectangle) {
          512},
         {"one triangle of a rectangle", {{8, -8}, {40, -8}, {40, -40}}, true, {{38, 9}}, {{9, 38}}, 512},
     };
-    for (const Case& c : cases) {
-        Canvas canvas;
-        ASSERT_TRUE(canvas.renderer);
-        eng::Painter painter(canvas.renderer);
-        const eng::Color halfBlack{0, 0, 0, 0.5f};
-        if (c.triangles) {
-            std::vector<eng::MeshVertex> mesh;
-            for (eng::Vec2 p : c.shape) mesh.push_back({p, {0, 0}});
-            painter.triangles(nullptr, mesh, eng::Affine2D{1, 0, 0, -1, 0, 0}, halfBlack);
-        } else {
-            painter.quad(nullptr, c.shape.data(), {0, 0}, {1, 1}, halfBlack);
+    for (const Case& c : cases)
+        for (bool intoPixels : {false, true}) {
+            Canvas canvas;
+            ASSERT_TRUE(canvas.renderer);
+            eng::Painter painter(canvas.renderer, intoPixels ? canvas.frame : nullptr);
+            const eng::Color halfBlack{0, 0, 0, 0.5f};
+            if (c.triangles) {
+                std::vector<eng::MeshVertex> mesh;
+                for (eng::Vec2 p : c.shape) mesh.push_back({p, {0, 0}});
+                painter.triangles(nullptr, mesh, eng::Affine2D{1, 0, 0, -1, 0, 0}, halfBlack);
+            } else {
+                painter.quad(nullptr, c.shape.data(), {0, 0}, {1, 1}, halfBlack);
+            }
+            for (auto [x, y] : c.dimmed) {
+                const Uint32 p = canvas.at(x, y);
+                EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 2) << c.what << " at " << x << "," << y;
+            }
+            for (auto [x, y] : c.untouched) EXPECT_EQ(canvas.at(x, y), 0xffffffu) << c.what << " at " << x << "," << y;
+            EXPECT_NEAR(painter.pixelsFilled(), c.area, 1.0) << c.what;
         }
-        for (auto [x, y] : c.dimmed) {
-            const Uint32 p = canvas.at(x, y);
-            EXPECT_NEAR(static_cast<int>(p & 0xff), 128, 2) << c.what << " at " << x << "," << y;
-        }
-        for (auto [x, y] : c.untouched) EXPECT_EQ(canvas.at(x, y), 0xffffffu) << c.what << " at " << x << "," << y;
-        EXPECT_NEAR(painter.pixelsFilled(), c.area, 1.0) << c.what;
-    }
+}
+
+TEST(Painter, BlendingStraightIntoThePixelsGivesSdlsOwnPixels) {
+    // Every alpha over random pixels, in both frame formats, over rectangles with fractional
+    // corners and ones reaching past the frame.
+    const eng::Vec2 rects[][4] = {
+        {{3, 2}, {61, 2}, {61, 30}, {3, 30}},
+        {{2.6f, 1.4f}, {40.9f, 1.4f}, {40.9f, 17.8f}, {2.6f, 17.8f}},
+        {{-10, -5}, {90, -5}, {90, 70}, {-10, 70}},
+    };
+    Uint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
+        for (int a = 1; a <= 255; a += 2)
+            for (const auto& q : rects) {
+                Canvas sdl(format, 67, 33), ours(format, 67, 33);
+                ASSERT_TRUE(sdl.renderer && ours.renderer);
+                for (int i = 0; i < 67 * 33; ++i) {
+                    const Uint32 v = next();
+                    static_cast<Uint32*>(sdl.frame->pixels)[i] = v;
+                    static_cast<Uint32*>(ours.frame->pixels)[i] = v;
+                }
+                const eng::Color c{static_cast<float>(next() % 256) / 255, static_cast<float>(next() % 256) / 255,
+                                   static_cast<float>(next() % 256) / 255, static_cast<float>(a) / 255};
+                eng::Painter(sdl.renderer).quad(nullptr, q, {0, 0}, {1, 1}, c);
+                eng::Painter(ours.renderer, ours.frame).quad(nullptr, q, {0, 0}, {1, 1}, c);
+                SDL_RenderFlush(sdl.renderer);
+                SDL_RenderFlush(ours.renderer);
+                for (int i = 0; i < 67 * 33; ++i)
+                    ASSERT_EQ(static_cast<Uint32*>(ours.frame->pixels)[i], static_cast<Uint32*>(sdl.frame->pixels)[i])
+                        << "format " << SDL_GetPixelFormatName(format) << ", alpha " << a << ", pixel " << i;
+            }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/present/RenderModule.h"
@@ -128,6 +130,51 @@ TEST(PictureRasteriser, AWriteOverTheDiskCachesBoundDropsThePicturesNotUsedForLo
          std::vector<std::pair<char, bool>>{{'b', true}, {'c', true}, {'d', false}, {'e', false}})
         EXPECT_EQ(fs::exists(fileOf[name]), !gone) << name;
     EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 3) << "a, d and e";
+    fs::remove_all(dir);
+}
+
+TEST(PictureRasteriser, WorkersHoldAtMostTheirBoundOfPixelsUntilTheyAreTaken) {
+    const std::string dir = test::freshTempDir("held");
+    // Eight 64 x 64 pictures (estimated as 64 x 64 each) with room for two and a half.
+    eng::PictureRasteriser rasteriser(3, "", eng::PictureRasteriser::kDiskCacheBytes, 64 * 64 * 5 / 2);
+    std::vector<eng::PictureRasteriser::Job> jobs;
+    for (int i = 0; i < 8; ++i) {
+        const std::string art = dir + "/p" + std::to_string(i) + ".svg";
+        write(art,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><rect width=\"64\" "
+              "height=\"64\"/></svg>");
+        jobs.push_back({art, true, true, 64});
+        rasteriser.request(jobs.back());
+    }
+    auto waitFor = [&](long pixels) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (rasteriser.finishedPixels() < pixels && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+    waitFor(2 * 64 * 64);
+    // Given time, the workers would have made all eight without the bound.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(rasteriser.finishedPixels(), 2 * 64 * 64);
+    int stillWaiting = 0;
+    for (const auto& job : jobs) stillWaiting += rasteriser.pending(job) ? 1 : 0;
+    EXPECT_EQ(stillWaiting, 8) << "two finished, six queued";
+    // Taking them lets the rest be made, two at a time, until all eight are taken.
+    size_t taken = 0;
+    for (int round = 0; round < 8 && taken < jobs.size(); ++round) {
+        waitFor(std::min<long>(2, static_cast<long>(jobs.size() - taken)) * 64 * 64);
+        EXPECT_LE(rasteriser.finishedPixels(), 2 * 64 * 64);
+        for (auto& [job, result] : rasteriser.takeFinished(1L << 30)) {
+            EXPECT_TRUE(result.surface) << job.path;
+            SDL_FreeSurface(result.surface);
+            ++taken;
+        }
+    }
+    EXPECT_EQ(taken, jobs.size());
+    // Waiting for every job sets the bound aside: nothing is left waiting forever.
+    for (const auto& job : jobs) rasteriser.request(job);
+    rasteriser.waitIdle();
+    EXPECT_EQ(rasteriser.finishedPixels(), 8 * 64 * 64);
+    for (auto& [job, result] : rasteriser.takeFinished(1L << 30)) SDL_FreeSurface(result.surface);
     fs::remove_all(dir);
 }
 
