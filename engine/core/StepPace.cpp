@@ -6,20 +6,27 @@
 
 namespace eng {
 
-StepPace::StepPace(double waitSeconds) : share_(1.0f / static_cast<float>(framesAt60(waitSeconds))) {}
+StepPace::StepPace(double waitSeconds, Time time)
+    : period_(framesAt60(waitSeconds) * static_cast<double>(kTunedFrameTime)), time_(time) {}
 
 int StepPace::framesAt60(double seconds) {
-    // A wait ends in the first frame whose game time reaches its end (the engine allows 1e-9).
+    // A wait ends in the first frame whose time reaches its end (the engine allows 1e-9).
     const int n = static_cast<int>(std::ceil(seconds * 60.0 - 1e-6));
     return n < 1 ? 1 : n;
 }
 
-float StepPace::distance(float speed) {
+double StepPace::now() const {
     const Clock& clock = Engine::current().clock();
-    const double now = clock.gameTime();
-    const double covered = lastStep_ < 0 ? clock.frameTime() : now - lastStep_;
-    lastStep_ = now;
-    return unitsPerSecond(speed) * static_cast<float>(covered);
+    return time_ == Time::Game ? clock.gameTime() : clock.realTime();
+}
+
+float StepPace::steps() {
+    const double t = now();
+    const bool first = lastStep_ < 0;
+    const double covered = first ? 0 : t - lastStep_;
+    lastStep_ = t;
+    if (first) return time_ == Time::Game ? Engine::current().clock().scale() : 1.0f;
+    return static_cast<float>(covered / period_);
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 
@@ -163,14 +164,21 @@ eng::Sequence DialogueManager::SentenceSequence() {
     co_await eng::waitSeconds(0.3);
     typing_ = true;
     pressWhileTyping_ = false;
-    for (const std::string& ch : characters(sentence)) {
-        text->setText(text->text() + ch);
+    // A letter every other frame at 60 frames a second, and as many letters a second at any
+    // frame rate: each step types the letters the time since the last one is owed.
+    constexpr double kTypeStep = 0.02;
+    const std::vector<std::string> letters = characters(sentence);
+    eng::StepPace pace(kTypeStep);
+    float owed = 0;
+    for (size_t typed = 0; typed < letters.size();) {
+        for (owed += pace.steps(); owed >= 1 && typed < letters.size(); owed -= 1)
+            text->setText(text->text() + letters[typed++]);
         // A press noted by the frame tick since the last step, or one in this very frame.
         if (pressWhileTyping_ || (isFirstTalking && engine().input().mouseButtonDown(0))) {
             text->setText(sentence);
             break;
         }
-        co_await eng::waitSeconds(0.02);
+        co_await eng::waitSeconds(kTypeStep);
         isFirstTalking = true;
     }
     typing_ = false;

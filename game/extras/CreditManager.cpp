@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -143,44 +144,50 @@ void CreditManager::setTextColour(eng::Color c) {
     department_text->setColor(c);
 }
 
-void CreditManager::lowerVolume() {
-    if (_audio && _audio->volume - kAlphaStep >= 0) _audio->volume -= kAlphaStep;
+void CreditManager::lowerVolume(float alpha) {
+    if (_audio && _audio->volume - alpha >= 0) _audio->volume -= alpha;
 }
 
 eng::Sequence CreditManager::CreditStart() {
     onTextRenewal.raise();
     eng::Color c{1, 1, 1, 0};
+    eng::StepPace backgroundIn(kBackgroundStep);
     while (spring_background->color().a <= 1) {
-        c.a += kAlphaStep;
+        c.a += kAlphaStep * backgroundIn.steps();
         spring_background->setColor(c);
         co_await eng::waitSeconds(kBackgroundStep);
     }
     co_await eng::waitSeconds(1);
+    auto textStep = [](int page) { return page < kBackgroundChangePage ? kSlowTextStep : kQuickTextStep; };
     while (nowCount < kPages) {
         co_await eng::waitSeconds(1);
         eng::Color t = manager_text->color();
         if (nowCount == kBackgroundChangePage) startSequence(BackgroundChange(), "BackgroundChange");
+        eng::StepPace textOut(textStep(nowCount));
         while (manager_text->color().a >= 0) {
-            t.a -= kAlphaStep;
+            t.a -= kAlphaStep * textOut.steps();
             setTextColour(t);
-            co_await eng::waitSeconds(nowCount < kBackgroundChangePage ? kSlowTextStep : kQuickTextStep);
+            co_await eng::waitSeconds(textStep(nowCount));
         }
         co_await eng::waitSeconds(nowCount < kBackgroundChangePage ? kSlowGap : kQuickGap);
         if (++nowCount >= kPages) break;
         onTextRenewal.raise();
         t = manager_text->color();
         department_text->setColor(t);
+        eng::StepPace textIn(textStep(nowCount));
         while (manager_text->color().a <= 1) {
-            t.a += kAlphaStep;
+            t.a += kAlphaStep * textIn.steps();
             setTextColour(t);
-            co_await eng::waitSeconds(nowCount < kBackgroundChangePage ? kSlowTextStep : kQuickTextStep);
+            co_await eng::waitSeconds(textStep(nowCount));
         }
     }
     eng::Color cover{0, 0, 0, 0};
     spring_background->setColor(cover);
+    eng::StepPace coverIn(kBackgroundStep);
     while (spring_background->color().a <= 1) {
-        cover.a += kAlphaStep;
-        lowerVolume();
+        const float alpha = kAlphaStep * coverIn.steps();
+        cover.a += alpha;
+        lowerVolume(alpha);
         spring_background->setColor(cover);
         co_await eng::waitSeconds(kBackgroundStep);
     }
@@ -196,9 +203,11 @@ eng::Sequence CreditManager::CreditStart() {
 eng::Sequence CreditManager::BackgroundChange() {
     if (black) black->setEnabled(false);
     eng::Color c = spring_background->color();
+    eng::StepPace backgroundOut(kBackgroundStep);
     while (spring_background->color().a >= 0) {
-        c.a -= kAlphaStep;
-        lowerVolume();
+        const float alpha = kAlphaStep * backgroundOut.steps();
+        c.a -= alpha;
+        lowerVolume(alpha);
         spring_background->setColor(c);
         co_await eng::waitSeconds(kBackgroundStep);
     }

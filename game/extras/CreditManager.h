@@ -69,8 +69,8 @@ protected:
 private:
     /// Gives both texts `c` (they always share one colour during the fades).
     void setTextColour(eng::Color c);
-    /// Lowers the music by one fade step unless that would go below 0.
-    void lowerVolume();
+    /// Lowers the music by `alpha` (a fade step) unless that would go below 0.
+    void lowerVolume(float alpha);
 };
 
 }  // namespace game

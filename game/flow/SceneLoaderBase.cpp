@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "game/dialogue/DialogueManager.h"
 
 namespace game {
@@ -31,10 +32,13 @@ eng::Sequence SceneLoaderBase::LoadingScene(std::string name) {
     auto load = engine().scenes().loadSceneAsync(name);  // nullptr: the engine logged why
     if (load) {
         load->allowSceneActivation = false;
+        eng::StepPace pace(kPollSeconds);
+        pace.steps();  // the first poll counts from here
         while (!load->isDone()) {
             co_await eng::waitSeconds(kPollSeconds);
-            // Counts the fixed step, not the real length of the wait: the polls' overrun is extra.
-            time += kPollSeconds;
+            // Counts the fixed step, not the real length of the wait: the polls' overrun (as
+            // at 60 frames a second, whatever the frame rate) is extra.
+            time += kPollSeconds * pace.steps();
             if (load->progress() >= 0.9f) break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StepPace.h"
 
 namespace game {
 
@@ -33,9 +34,10 @@ eng::Sequence StageTimer::RunTimer() {
         _audio->setLoop(true);
         _audio->play();
     }
+    eng::StepPace pace(kStepSeconds);
     while (keepDraining()) {
         if (image) image->setFillAmount(1 - elapsed() / time);
-        elapsed() += engine().clock().frameTime();
+        elapsed() += pace.frameTime();
         co_await eng::waitSeconds(kStepSeconds);
         afterStep();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -78,8 +79,9 @@ void StorySceneManager::setFadeAlpha(float a) {
 eng::Sequence StorySceneManager::fadeLoop(bool toBlack) {
     float t = 0;
     bool first = true;
+    eng::StepPace pace(kFadeStep, eng::StepPace::Time::Real);
     do {
-        t += kAlphaStep;
+        t += kAlphaStep * pace.steps();
         setFadeAlpha(toBlack ? t : 1 - t);
         if (first && rules().faderCall == StorySceneRules::FaderCall::FirstStep) Fader();
         first = false;

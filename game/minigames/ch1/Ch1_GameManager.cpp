@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StepPace.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/GameIntroCtrl.h"
@@ -60,11 +61,12 @@ eng::Sequence Ch1_GameManager::Ending(bool win) {
         co_await eng::waitSeconds(1.2);
     } else if (player) {
         const float start = player->transform().position().y;
+        eng::StepPace pace(kSinkWait);
         while (player && player->transform().position().y >= start - kSinkDepth) {
             eng::Vec3 p = player->transform().position();
-            p.y -= kSinkStep;
+            p.y -= kSinkStep * pace.steps();
             player->transform().setPosition(p);
-            co_await eng::waitSeconds(0.02);
+            co_await eng::waitSeconds(kSinkWait);
         }
     }
     co_await eng::waitSeconds(0.3);

@@ -26,6 +26,7 @@ public:
     /// Gauge width in pixels over the fifteen jumps: 1000 / 15.
     static constexpr float kGaugeStep = 1000.0f / 15.0f;
     static constexpr float kSinkStep = 0.003f, kSinkDepth = 0.3f;
+    static constexpr double kSinkWait = 0.02;
 
     int chapter() const override { return 1; }
     static void describe();

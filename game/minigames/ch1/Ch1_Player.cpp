@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/StepPace.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "game/minigames/GameIntroCtrl.h"
@@ -190,17 +191,15 @@ eng::Sequence Ch1_Player::PlayerAfterJump(eng::Vec3 landing) {
     // The glide onto the stone moves by the game time gone since the last look, so the child
     // lands as soon at 30 frames a second as at 240 (a step of one frame's time per look made
     // the glide four times slower on a fast screen, and the sliding stones left without her).
-    double lastLook = engine().clock().gameTime();
+    eng::StepPace pace(kPollSeconds);
     while (!eng::nearlyEqual(transform().position(), eng::Vec3(target.xy(), transform().position().z))) {
-        const double now = engine().clock().gameTime();
-        const float elapsed = static_cast<float>(now - lastLook);
-        lastLook = now;
+        const float reach = pace.distance(jumpSpeed);  // every look counts, moving or not
         const float x = transform().position().x;
         const bool past = (target.x >= x && x >= middlePos_x) || (target.x < x && x < middlePos_x);
         if (past) {
             if (body_) body_->sleep();
             const eng::Vec3 here = transform().position();
-            const eng::Vec2 step = eng::moveTowards(here.xy(), target.xy(), kGlideShare * jumpSpeed * elapsed);
+            const eng::Vec2 step = eng::moveTowards(here.xy(), target.xy(), reach);
             transform().setPosition(eng::Vec3(step, here.z));
         }
         co_await eng::waitSeconds(kPollSeconds);
@@ -280,6 +279,7 @@ eng::Sequence Ch1_Player::NamsaengAudio() {
 eng::Sequence Ch1_Player::SwipeCamera() {
     const float targetX = nowStoneNum == 5 ? 25.2f : 50.17f;
     eng::SceneObject* cam = engine().world().find("Main Camera");
+    eng::StepPace pace(kPollSeconds);
     for (;;) {
         if (!cam) co_return;
         const eng::Vec3 at = cam->transform().position();
@@ -288,7 +288,7 @@ eng::Sequence Ch1_Player::SwipeCamera() {
             co_return;
         }
         const eng::Vec3 to{targetX, 0, -10};
-        cam->transform().setPosition(eng::moveTowards(at, to, kCameraSpeed * engine().clock().frameTime()));
+        cam->transform().setPosition(eng::moveTowards(at, to, pace.distance(kCameraSpeed)));
         Gm::isScreenTouched = true;
         co_await eng::waitSeconds(kPollSeconds);
     }

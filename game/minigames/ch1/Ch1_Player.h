@@ -44,9 +44,6 @@ public:
     /// The landing point is this far below where the child stands.
     static constexpr float kStandHeight = 2.4f;
     static constexpr float kPollSeconds = 0.02f;
-    /// The glide's speed is this share of `jumpSpeed` a second: what the game was tuned at (a
-    /// look every 0.02 s at 60 frames a second, stepping one frame's time).
-    static constexpr float kGlideShare = 0.5f;
     static constexpr float kLandedPauseSeconds = 0.2f;
     static constexpr float kStepSoundDelay = 0.32f;
     static constexpr float kTurtleSoundEvery = 0.5f;

@@ -1,6 +1,7 @@
 #include "game/minigames/ch2/Ch2_Mole.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/StepPace.h"
 #include "engine/render/Camera.h"
 #include "game/minigames/ch2/Ch2_GameManager.h"
 #include "game/minigames/ch2/Ch2_Schedule.h"
@@ -63,18 +64,21 @@ void Ch2_Mole::chooseSortingLayer() {
 
 eng::Sequence Ch2_Mole::Movement() {
     float riseClock = 0;
+    eng::StepPace pace(kStepSeconds);
     while (true) {
         const eng::Vec2 at = transform().position().xy();
         if (eng::nearlyEqual(at, moveTarget)) break;
-        transform().setPosition(eng::moveTowards(at, moveTarget, moveSpeed * eng::frameTime()));
-        riseClock += eng::frameTime();
+        const float step = pace.frameTime();
+        transform().setPosition(eng::moveTowards(at, moveTarget, moveSpeed * step));
+        riseClock += step;
         co_await eng::waitSeconds(kStepSeconds);
     }
     co_await eng::waitSeconds(existTime - 2 * riseClock);
+    pace = eng::StepPace(kStepSeconds);  // the way down starts after the hold, not across it
     while (true) {
         const eng::Vec2 at = transform().position().xy();
         if (eng::nearlyEqual(at, initPos)) break;
-        transform().setPosition(eng::moveTowards(at, initPos, moveSpeed * eng::frameTime()));
+        transform().setPosition(eng::moveTowards(at, initPos, pace.distance(moveSpeed)));
         co_await eng::waitSeconds(kStepSeconds);
     }
     engine().world().destroy(object());

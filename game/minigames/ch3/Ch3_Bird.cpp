@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/core/StepPace.h"
 #include "game/minigames/ch3/Ch3_BirdTable.h"
 #include "game/minigames/ch3/Ch3_GameManager.h"
 #include "game/minigames/ch3/Ch3_Player.h"
@@ -62,9 +63,10 @@ eng::Sequence Ch3_Bird::walkToSpot() {
             audio_->setLoop(true);
             audio_->play();
         }
+        eng::StepPace pace(kWalkStep);
         while (Ch3_Player::playerTr && !eng::nearlyEqual(tr.position(), target)) {
             if (playerAnim) playerAnim->setBool("Move", true);
-            tr.setPosition(eng::moveTowards(tr.position(), target, playerSpeed * eng::frameTime()));
+            tr.setPosition(eng::moveTowards(tr.position(), target, pace.distance(playerSpeed)));
             co_await eng::waitSeconds(kWalkStep);
         }
         if (playerAnim) playerAnim->setBool("Move", false);

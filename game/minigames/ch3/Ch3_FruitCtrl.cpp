@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/core/StepPace.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/minigames/ch3/Ch3_GameManager.h"
 
@@ -12,8 +13,10 @@ namespace game {
 void Ch3_FruitCtrl::beforeFirstFrame() {
     const float a = transform().rotationZ() * 3.14159265f / 180.0f;
     const eng::Vec2 up(-std::sin(a), std::cos(a));
+    // One push for the next physics step, as strong as at 60 frames a second whatever the
+    // frame rate (speed × this frame's time pushed softer on a faster screen).
     if (auto* body = object().getComponent<eng::Rigidbody2D>())
-        body->addForce(up * (-static_cast<float>(speed) * eng::frameTime()));
+        body->addForce(up * (-static_cast<float>(speed) * eng::kTunedFrameTime));
     Ch3_GameManager::isfall = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StepPace.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/ch4/Ch4_GameManager.h"
@@ -157,16 +158,21 @@ eng::Sequence Ch4_PlateManager::showSuccess() {
         auto* rt = p.successFirefly ? p.successFirefly->object().getComponent<eng::RectTransform>() : nullptr;
         return rt ? rt->anchoredPosition().y : kSuccessRestY;
     };
+    // The way back takes as many steps' worth of time as the way up.
     double counted = 0;
+    eng::StepPace up(kSuccessStep);
     while (plateX(*this) <= kPlateGoneX) {
-        step(*this, kSuccessAlphaStep, kSuccessMove, anchoredY(*this) < kSuccessTopY);
-        counted += kSuccessStep;
+        const float n = up.steps();
+        step(*this, kSuccessAlphaStep * n, kSuccessMove * n, anchoredY(*this) < kSuccessTopY);
+        counted += n;
         co_await eng::waitSeconds(kSuccessStep);
     }
     co_await eng::waitSeconds(kSuccessHold);
+    eng::StepPace back(kSuccessStep);
     while (counted > 0) {
-        step(*this, -kSuccessAlphaStep, -kSuccessMove, anchoredY(*this) > kSuccessRestY);
-        counted -= kSuccessStep;
+        const float n = static_cast<float>(std::min<double>(back.steps(), counted));
+        step(*this, -kSuccessAlphaStep * n, -kSuccessMove * n, anchoredY(*this) > kSuccessRestY);
+        counted -= n;
         co_await eng::waitSeconds(kSuccessStep);
     }
     co_await eng::waitSeconds(kSuccessHold);

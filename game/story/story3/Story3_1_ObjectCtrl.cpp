@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/core/StepPace.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/story/story3/Story3_1_Manager.h"
@@ -36,8 +37,9 @@ void Story3_1_ObjectCtrl::onObjectTouch() {
     if (_audio) _audio->playOneShot(bark);
     isClickd = true;
     if (myManager) myManager->birdsNum -= 1;
+    // One push for the next physics step, as strong at every frame rate as at 60 a second.
     if (auto* body = object().getComponent<eng::Rigidbody2D>())
-        body->addForce(eng::Vec2(0, 1) * (speed * eng::frameTime()));
+        body->addForce(eng::Vec2(0, 1) * (speed * eng::kTunedFrameTime));
     if (myManager) {
         auto& arrow = object().name() == "birds1" ? myManager->arrow1 : myManager->arrow2;
         if (arrow) arrow->setActive(false);

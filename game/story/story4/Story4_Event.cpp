@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/StepPace.h"
 #include "game/core/GameManager.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/dialogue/NPC_for_test_Dialogue.h"
@@ -95,11 +96,12 @@ eng::Sequence Story4_Event::showTheWay() {
 
 eng::Sequence Story4_Event::panCamera() {
     auto& m = manager();
+    eng::StepPace pace(kPanStep);
     while (m.cameraTr && m.cameraDestination) {
         const eng::Vec3 at = m.cameraTr->transform().position();
         const eng::Vec3 to = m.cameraDestination->transform().position();
         if (eng::roundHalfEven(at.x) == eng::roundHalfEven(to.x)) break;
-        m.cameraTr->transform().setPosition(eng::moveTowards(at, to, kPanSpeed * eng::frameTime()));
+        m.cameraTr->transform().setPosition(eng::moveTowards(at, to, pace.distance(kPanSpeed)));
         co_await eng::waitSeconds(kPanStep);
     }
 }

@@ -1,7 +1,10 @@
 #include "game/story/story4/Story4_FireCtrl.h"
 
+#include <algorithm>
+
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StepPace.h"
 
 namespace game {
 namespace {
@@ -25,18 +28,21 @@ void Story4_FireCtrl::onEnable() {
 }
 
 eng::Sequence Story4_FireCtrl::Coloring() {
+    eng::StepPace fadeIn(kFadeInWait);
     while (image && image->color().a < 1) {
-        addAlpha(*image, kStep);
+        addAlpha(*image, std::min(kStep * fadeIn.steps(), 1 - image->color().a));  // up to full, not past
         co_await eng::waitSeconds(kFadeInWait);
     }
     co_await eng::waitSeconds(kAfterFadeIn);
     while (image) {
+        eng::StepPace dim(kFlickerWait);
         while (image && image->color().a > kLowest) {
-            addAlpha(*image, -kStep);
+            addAlpha(*image, -kStep * dim.steps());
             co_await eng::waitSeconds(kFlickerWait);
         }
+        eng::StepPace brighten(kFlickerWait);
         while (image && image->color().a < 1) {
-            addAlpha(*image, kStep);
+            addAlpha(*image, std::min(kStep * brighten.steps(), 1 - image->color().a));
             co_await eng::waitSeconds(kFlickerWait);
         }
         co_await eng::waitSeconds(kBetweenBreaths);

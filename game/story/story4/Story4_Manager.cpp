@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -35,11 +36,12 @@ eng::Sequence Story4_Manager::DogRun() {
     move = true;
     const eng::Vec2 destination{kDogDestinationX, kDogDestinationY};
     bool first = true;
+    eng::StepPace pace(kRunStep);
     while (dogTr) {
         const eng::Vec2 here = dogTr->transform().position().xy();
         if (!(first ? here.x <= kDogDestinationX : here.x < kDogGoneX)) break;
         first = false;
-        dogTr->transform().setPosition(eng::Vec3(eng::moveTowards(here, destination, dogSpeed * eng::frameTime()), 0));
+        dogTr->transform().setPosition(eng::Vec3(eng::moveTowards(here, destination, pace.distance(dogSpeed)), 0));
         co_await eng::waitSeconds(kRunStep);
     }
     if (dogTr) dogTr->setActive(false);

@@ -1,6 +1,9 @@
 #include "game/story/story4/Story4_RiverManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/core/StepPace.h"
 
 namespace game {
 namespace {
@@ -45,13 +48,16 @@ eng::Sequence Story4_RiverManager::IterLightsOn(float step, bool waitForConditio
             while (!isNextConditionToFire) co_await eng::waitSeconds(kConditionPoll);
             showRound(true);
         }
-        while (alpha(*this) <= 1) {
-            addAlpha(step);
+        // Brightening stops at full light, whatever share of a step the last one covers.
+        eng::StepPace brighten(kStepWait);
+        while (alpha(*this) < 1) {
+            addAlpha(std::min(step * brighten.steps(), 1 - alpha(*this)));
             co_await eng::waitSeconds(kStepWait);
         }
         co_await eng::waitSeconds(kLitHold);
+        eng::StepPace dim(kStepWait);
         while (alpha(*this) >= 0 && fireFlies[static_cast<size_t>(cnt % 3)]) {
-            addAlpha(-step);
+            addAlpha(-step * dim.steps());
             co_await eng::waitSeconds(kStepWait);
         }
         co_await eng::waitSeconds(kDarkHold);

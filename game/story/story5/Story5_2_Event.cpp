@@ -1,7 +1,10 @@
 #include "game/story/story5/Story5_2_Event.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/dialogue/EmphasizeManager.h"
@@ -56,9 +59,11 @@ eng::Sequence Story5_2_Event::ProlongDialogue(int stage) {
 eng::Sequence Story5_2_Event::TortoiseDisappear() {
     auto* sr = manager().namsaeng ? manager().namsaeng->getComponent<eng::SpriteRenderer>() : nullptr;
     if (!sr) co_return;
-    while (sr->color().a >= 0) {
+    // Down to nothing, however much of a step the time since the last covers.
+    eng::StepPace pace(kFadeStep);
+    while (sr->color().a > 0) {
         eng::Color c = sr->color();
-        c.a -= kFadeStep;
+        c.a = std::max(0.0f, c.a - kFadeStep * pace.steps());
         sr->setColor(c);
         co_await eng::waitSeconds(kFadeStep);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StepPace.h"
 #include "game/core/GameManager.h"
 #include "game/explore/PathFinding.h"
 
@@ -54,15 +55,17 @@ void Story5_2_Manager::writeProgress() {
 eng::Sequence Story5_2_Manager::CarMovingByDialogueCount() {
     bool underWay = false;
     eng::Vec2 target{};
+    eng::StepPace pace(kCarStep);
     while (true) {
+        // Every look counts its time, so a trip's first step covers no time spent standing.
+        const float step = pace.distance(kCarSpeed);
         if (car && points.size() >= 2) {
             if (!underWay && (eventCnt == 0 || eventCnt == 1)) {
                 target = points[static_cast<size_t>(eventCnt)];
                 underWay = !arrived(car->transform().position().xy(), target);
             }
             if (underWay) {
-                const eng::Vec2 at = eng::moveTowards(car->transform().position().xy(), target,
-                                                      kCarSpeed * engine().clock().frameTime());
+                const eng::Vec2 at = eng::moveTowards(car->transform().position().xy(), target, step);
                 car->transform().setPosition({at.x, at.y, 0});
                 underWay = !arrived(at, target);
             }

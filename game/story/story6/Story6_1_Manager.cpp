@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/core/StepPace.h"
 
 namespace game {
 
@@ -38,8 +39,9 @@ eng::Sequence Story6_1_Manager::BoardingFade() {
     if (outTrain) outTrain->setActive(false);
     playOnce(doorOpened);
     float t = 0;
+    eng::StepPace toBlack(kStepSeconds, eng::StepPace::Time::Real);
     do {  // to black
-        t += kEndingStep;
+        t += kEndingStep * toBlack.steps();
         if (fadeImage) fadeImage->setColor({0, 0, 0, t});
         co_await eng::waitRealSeconds(kStepSeconds);
     } while (t < 1);
@@ -50,8 +52,9 @@ eng::Sequence Story6_1_Manager::BoardingFade() {
     playOnce(doorClosed);
     co_await eng::waitRealSeconds(1);
     t = 0;
+    eng::StepPace fromBlack(kStepSeconds, eng::StepPace::Time::Real);
     do {  // from black
-        t += kEndingStep;
+        t += kEndingStep * fromBlack.steps();
         if (fadeImage) fadeImage->setColor({0, 0, 0, 1 - t});
         co_await eng::waitRealSeconds(kStepSeconds);
     } while (t < 1);
@@ -74,13 +77,15 @@ eng::Sequence Story6_1_Manager::EndingFade() {
     auto& clock = engine().clock();
     clock.setScale(0);
     if (fadeImage) fadeImage->setSprite(endingSprite);
-    for (float t = kEndingStep; t < 1; t += kEndingStep) {
+    eng::StepPace fadeIn(kStepSeconds, eng::StepPace::Time::Real);
+    for (float t = kEndingStep * fadeIn.steps(); t < 1; t += kEndingStep * fadeIn.steps()) {
         setEndingAlpha(t);
         co_await eng::waitRealSeconds(kStepSeconds);
     }
     co_await eng::waitRealSeconds(1.5);
     if (justBlack) justBlack->setEnabled(true);
-    for (float u = kEndingStep; u < 1; u += kEndingStep) {
+    eng::StepPace fadeOut(kStepSeconds, eng::StepPace::Time::Real);
+    for (float u = kEndingStep * fadeOut.steps(); u < 1; u += kEndingStep * fadeOut.steps()) {
         setEndingAlpha(1 - u);
         co_await eng::waitRealSeconds(kStepSeconds);
     }
