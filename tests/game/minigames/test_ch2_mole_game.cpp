@@ -28,7 +28,7 @@ protected:
         startWithManagers();
         open("Chapter2-1");
         t->tap(960, 540);  // the title card
-        for (int i = 0; i < 600 && !manager().isGameStart; ++i) t->frames(1);
+        for (int i = 0; i < 10 * fps && !manager().isGameStart; ++i) t->frames(1);
         ASSERT_TRUE(manager().isGameStart);
     }
 
@@ -77,6 +77,51 @@ TEST_F(MoleGame, TouchingAHeadCatchesAndTouchingItAgainDoesNotCountTwice) {
     tapHead(*m);
     EXPECT_EQ(Ch2_GameManager::nowCaughtMole, 1);
     EXPECT_FLOAT_EQ(m->moveSpeed, speed / 4);
+}
+
+// A creature comes up, stays and goes down in the same game time at any frame rate: its
+// rise and fall step after waits of 0.01 s, which at 144 frames a second end every other frame.
+TEST_F(MoleGame, ACreatureIsOutAsLongAtAnyFrameRate) {
+    struct Out {
+        double lifetime, risen;  // game seconds from its first frame to its end; above the rim
+        float existTime;
+    };
+    auto firstCreature = [&](double f) -> Out {
+        fps = f;
+        t.reset();
+        SetUp();
+        eng::Ref<eng::SceneObject> creature;
+        for (int i = 0; i < 10 * f && !creature; ++i) {
+            t->world().visitAll([&](eng::SceneObject& o) {
+                if (o.name() == "Creature" && o.activeInHierarchy() && !o.isDestroyed()) creature = o.ref();
+                return !creature;
+            });
+            if (!creature) t->frames(1);
+        }
+        EXPECT_TRUE(creature);
+        if (!creature) return {};
+        auto* m = creature->getComponent<Ch2_Mole>();
+        const float rim = creature->transform().position().y + 0.6f;
+        const double start = t->clock().gameTime();
+        t->frames(1);  // its first frame: it takes its kind's time out
+        const float existTime = m->existTime;
+        double risen = 0;
+        for (int i = 0; i < 10 * f && creature; ++i) {
+            t->frames(1);
+            if (creature && creature->transform().position().y > rim) risen += t->clock().frameTime();
+        }
+        EXPECT_FALSE(creature) << "it went back down and was removed";
+        return {t->clock().gameTime() - start, risen, existTime};
+    };
+    const Out at60 = firstCreature(60);
+    EXPECT_NEAR(at60.lifetime, at60.existTime, 3 / 60.0);
+    for (double f : {30.0, 144.0, 240.0}) {
+        SCOPED_TRACE(f);
+        const Out o = firstCreature(f);
+        EXPECT_FLOAT_EQ(o.existTime, at60.existTime) << "the same creature comes first";
+        EXPECT_NEAR(o.lifetime, at60.lifetime, 2 / f + 2 / 60.0);
+        EXPECT_NEAR(o.risen, at60.risen, 2 / f + 2 / 60.0);
+    }
 }
 
 TEST_F(MoleGame, ATouchThatStartsOverAWidgetIsIgnored) {
