@@ -137,8 +137,8 @@ TEST_F(RoadHome, TheTurtleFadesAwayAndTheLastSceneHandsOverToTheCreditsRoll) {
     auto& sr = *obj("Namsaeng")->getComponent<eng::SpriteRenderer>();
     readUntil([&] { return manager().events[2]->activeSelf(); });
     const double start = t->clock().gameTime();
-    while (sr.color().a >= 0 && t->clock().gameTime() - start < 2) t->frames(1);
-    EXPECT_LT(sr.color().a, 0.0f);
+    while (sr.color().a > 0 && t->clock().gameTime() - start < 2) t->frames(1);
+    EXPECT_EQ(sr.color().a, 0.0f) << "down to nothing, not past it";
     // 65 steps of 0.0156 s (a step takes at least a frame)
     EXPECT_GE(t->clock().gameTime() - start, 65 * 0.0156 - 1e-6);
     EXPECT_LE(t->clock().gameTime() - start, 66.0 / 60);
