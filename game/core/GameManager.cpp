@@ -156,6 +156,11 @@ void GameManager::OnOffUIByScene() {
         (name.find("Story") != std::string::npos || name.find("FOR_PRACTICE_SCENE") != std::string::npos) &&
         name != "Story6-1";
     if (sceneUI) sceneUI->setActive(story);
+    // The scenes loaded without a loader in between (the menu, the library, the credits
+    // roll) close a diary left open (a developer jump, a tap in the last fade of a story
+    // scene) before they are drawn.
+    const bool withoutLoader = name == "MainScene" || name == "Library" || name == "Credit";
+    if (withoutLoader && diaryView && diaryView->activeSelf()) diaryView->setActive(false);
 }
 
 void GameManager::DiaryClicked() {

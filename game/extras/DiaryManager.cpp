@@ -74,15 +74,20 @@ void DiaryManager::tintArrow(const eng::Ref<eng::Button>& arrow, bool acts) {
 void DiaryManager::RightClicked() {
     // The arrow states are refreshed only every 0.02 s; the bound keeps two quick presses
     // from leafing past the newest page.
-    if (!rightOk || currentPage >= maxChapter) return;
+    if (!rightOk || currentPage >= maxChapter) return refuse();
     currentPage += 1;
     ImageChange();
 }
 
 void DiaryManager::LeftClicked() {
-    if (!leftOk || currentPage <= 0) return;
+    if (!leftOk || currentPage <= 0) return refuse();
     currentPage -= 1;
     ImageChange();
+}
+
+// A grey arrow turns no page, but the tap still answers.
+void DiaryManager::refuse() {
+    if (GameManager* gm = GameManager::instance.get()) gm->NotNow();
 }
 
 void DiaryManager::ImageChange() {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void setButtonsEnabled(bool on);
+    void refuse();
     static void tintArrow(const eng::Ref<eng::Button>& arrow, bool acts);
     static eng::SceneObject* pathFinder();
 

@@ -29,7 +29,7 @@ inline std::string sceneJson(const std::string& extras = "") {
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
       {"name": "GameManager", "components": [
          {"type": "GameManager", "diary": "GameManager/HUD/DiaryButton", "arrow": "GameManager/HUD/ArrowButton",
-          "diaryView": "GameManager/HUD/DiaryView", "_audio": "GameManager"},
+          "diaryView": "GameManager/HUD/DiaryView", "_audio": "GameManager", "notNowSound": "not_now"},
          {"type": "AudioSource", "playOnAwake": false}],
        "children": [{"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 50}], "children": [
          {"name": "DiaryButton", "components": [{"type": "RectTransform", "anchoredPosition": [800, 400], "sizeDelta": [190, 190]},

@@ -1,6 +1,6 @@
 // The picture diary: opens at the newest page, arrows that act only within the pages
-// reached, closing by its button or by anything that clears the open flag, and walking
-// given back only if it was on.
+// reached (a grey one answers with the gentle "not now" sound), closing by its button or
+// by anything that clears the open flag, and walking given back only if it was on.
 #include "DialogueFixture.h"
 
 #include "engine/ui/Image.h"
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Diary, WithOnlyTheFirstPageBothArrowsAreGreyAndDoNothing) {
+TEST_F(Diary, WithOnlyTheFirstPageBothArrowsAreGreyAndOnlyAnswerSoftly) {
     openAt(0);
     EXPECT_EQ(page(), "page0");
     EXPECT_EQ(tint(diary().leftBtn), game::DiaryManager::kArrowOff);
@@ -44,6 +44,7 @@ TEST_F(Diary, WithOnlyTheFirstPageBothArrowsAreGreyAndDoNothing) {
     EXPECT_EQ(page(), "page0");
     EXPECT_EQ(sounds("diary_page"), 0);
     EXPECT_EQ(sounds("diary_open"), 1);
+    EXPECT_EQ(sounds("not_now"), 2) << "a tap on a grey arrow answers with the gentle sound";
 }
 
 TEST_F(Diary, OpensAtTheNewestPageAndLeavesBackToTheFirst) {
@@ -60,6 +61,7 @@ TEST_F(Diary, OpensAtTheNewestPageAndLeavesBackToTheFirst) {
     EXPECT_EQ(tint(diary().leftBtn), game::DiaryManager::kArrowOff);
     EXPECT_EQ(tint(diary().rightBtn), game::DiaryManager::kArrowOn);
     EXPECT_EQ(sounds("diary_page"), 3) << "only the three turns that happened";
+    EXPECT_EQ(sounds("not_now"), 1) << "the fourth, refused";
     right();
     EXPECT_EQ(page(), "page1");
 }
