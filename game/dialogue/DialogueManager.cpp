@@ -70,6 +70,7 @@ void DialogueManager::frameTick() {
         curSceneName = scene;
         if (cv) cv->setWorldCamera(eng::Camera::main());
     }
+    if (engine().input().mouseButtonDown(0) && takesTaps()) tapFrame_ = engine().clock().frameCount();
     // A press while a sentence types finishes it at the next typing step, whichever frame
     // that step falls in (steps come only every other frame at 60 fps).
     if (typing_ && isFirstTalking && engine().input().mouseButtonDown(0)) pressWhileTyping_ = true;
@@ -81,6 +82,10 @@ void DialogueManager::frameTick() {
         startSequence(ProlongExit(), kProlongExit);
     else
         startSequence(SentenceSequence(), kSentenceSequence);
+}
+
+bool DialogueManager::takesTaps() const {
+    return (talking && isFirstTalking && !closing_ && !preparing_) || tapFrame_ == engine().clock().frameCount();
 }
 
 bool DialogueManager::tapToAdvance() const {

@@ -4,6 +4,7 @@
 // one created survives every scene change; later copies remove themselves.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ public:
     const std::vector<eng::SpriteRef>& startPortraits() const { return listInitImages; }
     /// The box is closing (the 0.1 s after the last tap, back to the menu, a loader).
     bool closing() const { return closing_; }
+    /// The box shows a conversation and a tap goes on with it (it finishes the sentence being
+    /// typed or brings the next): not while a lead-in waits, the box changes or closes. A
+    /// press it took in this frame counts too, whether asked before or after its frame tick.
+    bool takesTaps() const;
 
     static void describe();
 
@@ -97,10 +102,11 @@ private:
 
     std::vector<eng::SpriteRef> listSprites;
     std::vector<eng::SpriteRef> listInitImages;
-    bool typing_ = false;            ///< a sentence is being typed out, character by character
-    bool preparing_ = false;         ///< the box changes its window or portrait for the next sentence
-    bool pressWhileTyping_ = false;  ///< a press came during typing: finish the sentence
-    bool closing_ = false;           ///< the closing wait runs; taps are ignored
+    bool typing_ = false;             ///< a sentence is being typed out, character by character
+    bool preparing_ = false;          ///< the box changes its window or portrait for the next sentence
+    bool pressWhileTyping_ = false;   ///< a press came during typing: finish the sentence
+    bool closing_ = false;            ///< the closing wait runs; taps are ignored
+    uint64_t tapFrame_ = UINT64_MAX;  ///< the frame of the last press the box took
 };
 
 }  // namespace game

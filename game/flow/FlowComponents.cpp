@@ -3,6 +3,7 @@
 #include "game/flow/ConfirmWindowManager.h"
 #include "game/flow/LoadingPlayerWalking.h"
 #include "game/flow/MainStartCtrl.h"
+#include "game/flow/NotNowArea.h"
 #include "game/flow/SceneLoader_MiniGame.h"
 #include "game/flow/SceneLoader_NotMiniGame.h"
 #include "game/flow/SettingsHoldButton.h"
@@ -22,6 +23,7 @@ void registerFlowComponents() {
     SoundManager::describe();
     SettingsHoldButton::describe();
     SoundSettingsPanel::describe();
+    NotNowArea::describe();
 }
 
 }  // namespace game

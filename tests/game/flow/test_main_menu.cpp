@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFileReader.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiModule.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/FlowFixture.h"
 #include "game/flow/MainStartCtrl.h"
@@ -55,9 +57,14 @@ protected:
     bool appearing() { return window().anim->getBool("Appear"); }
     std::string text() { return window().description->text(); }
     int clicks() { return t->engine().module<eng::AudioModule>()->recorder().plays("button_click"); }
+    /// Whether a press at the middle of `name` lands on the confirm window (not on the menu
+    /// behind it).
     bool catchesTouches(const std::string& name) {
         auto p = screenPoint(name);
-        return p && t->engine().input().isOverWidget(*p);
+        const eng::Graphic* g = p ? t->engine().module<eng::UiModule>()->widgetAt(*p) : nullptr;
+        for (const eng::SceneObject* o = g ? &g->object() : nullptr; o; o = o->parent())
+            if (o == obj("ConfirmWindow")) return true;
+        return false;
     }
 };
 

@@ -1,9 +1,12 @@
-// Small pieces of the flow: the touchable way into the mini-game loader, and a scene
-// pointing a shared prefab's fields at its own objects.
+// Small pieces of the flow: the touchable way into the mini-game loader, a scene
+// pointing a shared prefab's fields at its own objects, and the pictures that answer a tap
+// with the gentle sound.
 #include <array>
 #include <functional>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiTree.h"
 #include "game/dialogue/DialogueManager.h"
 #include "game/flow/FlowFixture.h"
@@ -192,6 +195,55 @@ TEST_F(StoryDisplay, TheHomeAndDiaryButtonsAreDimmedWhileTheyCannotBePressed) {
         EXPECT_EQ(tintOf(gm().arrow), eng::Color::white());
         EXPECT_EQ(tintOf(gm().diary), eng::Color::white());
     }
+}
+
+}  // namespace
+}  // namespace flowtest
+
+namespace flowtest {
+namespace {
+
+// A picture of the user interface that does nothing answers a tap with the gentle sound; a
+// button that acts, a picture outside the area, open ground and a tap while a conversation
+// is on are answered elsewhere (or not at all).
+TEST_F(FlowTest, APictureThatDoesNothingAnswersATapWithTheGentleSound) {
+    startWithManagers();
+    t->openScene("Room", R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+      {"name": "Panel", "components": [{"type": "Canvas"}, {"type": "NotNowArea"}], "children": [
+         {"name": "Backdrop", "components": [{"type": "RectTransform", "sizeDelta": [800, 400]}, {"type": "Image"}]},
+         {"name": "Go", "components": [{"type": "RectTransform", "sizeDelta": [200, 200]}, {"type": "Image"},
+            {"type": "Button"}]}]},
+      {"name": "Other", "components": [{"type": "Canvas"}], "children": [
+         {"name": "Sign", "components": [{"type": "RectTransform", "anchoredPosition": [700, 0], "sizeDelta": [200, 200]},
+            {"type": "Image"}]}]}]})");
+    t->frames(1);
+    auto* go = obj("Panel/Go")->getComponent<eng::Button>();
+    int clicks = 0;
+    go->addListener([&clicks] { ++clicks; });
+    struct Case {
+        const char* what;
+        float x, y;
+        bool goActs, talking;
+        int gentle, clicked;
+    };
+    for (Case c :
+         {Case{"the backdrop", 1260, 540, true, false, 1, 0}, Case{"a button that acts", 960, 540, true, false, 0, 1},
+          Case{"a button that cannot act now", 960, 540, false, false, 1, 0},
+          Case{"a picture of another canvas", 1660, 540, true, false, 0, 0},
+          Case{"open ground", 100, 100, true, false, 0, 0},
+          Case{"the backdrop during a conversation", 1260, 540, true, true, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        go->setInteractable(c.goActs);
+        game::DialogueManager::instance->talking = game::DialogueManager::instance->isFirstTalking = c.talking;
+        const int before = t->engine().module<eng::AudioModule>()->recorder().plays("not_now");
+        clicks = 0;
+        t->tap(c.x, c.y);
+        t->frames(1);
+        EXPECT_EQ(t->engine().module<eng::AudioModule>()->recorder().plays("not_now") - before, c.gentle);
+        EXPECT_EQ(clicks, c.clicked);
+    }
+    game::DialogueManager::instance->talking = game::DialogueManager::instance->isFirstTalking = false;
 }
 
 }  // namespace
