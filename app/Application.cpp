@@ -23,6 +23,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/present/Presentation.h"
 #include "engine/present/RenderModule.h"
+#include "engine/render/PixelBlockPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "game/GameComponents.h"
@@ -183,6 +184,9 @@ std::string Application::start() {
         if (std::string err = startRecording(first); !err.empty()) return err;
     if (!engine_->scenes().loadNow(first))
         return "could not open the scene \"" + eng::shortText(first) + "\" (see the log above)";
+    // The first frame shows the first scene whole: its pictures are made before it, while
+    // the window is still black, rather than in it.
+    if (auto* render = engine_->module<eng::RenderModule>()) render->finishShownPictures();
     return {};
 }
 
@@ -318,6 +322,9 @@ int runMain(int argc, char** argv) {
     // threshold gives every large block back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // Freed pixels (a texture let go, decoded pixels turned into a texture) are kept for the
+    // next picture, up to two full-screen pictures, instead of being mapped anew.
+    eng::PixelBlockPool::installForSdl(16u << 20);
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult p = parseCommandLine(args);
     if (!p.options) {

@@ -34,6 +34,9 @@ std::unique_ptr<MixerOutput> MixerOutput::open(std::string& why) {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a paused channel with the tick of the pause: one paused in SDL's very
+    // first millisecond would count as not paused and keep playing.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     std::unique_ptr<MixerOutput> out(new MixerOutput());
     out->owner_.assign(kChannels, 0);
     out->gamePaused_.assign(kChannels, false);

@@ -42,14 +42,15 @@ struct Planner {
     float pixelsPerUnit;
     std::vector<PlannedPicture> out;
 
-    void add(const Sprite* s, float edgeU, float edgeV) {
-        if (s && s->width > 0 && s->height > 0) out.push_back({s, TextureCache::drawnSize(*s, edgeU, edgeV)});
+    void add(const Sprite* s, float edgeU, float edgeV, bool shown) {
+        if (s && s->width > 0 && s->height > 0) out.push_back({s, TextureCache::drawnSize(*s, edgeU, edgeV), shown});
     }
 
-    void world(SceneObject& o) {
+    void world(SceneObject& o, bool parentShown = true) {
         if (o.isDestroyed()) return;
+        const bool shown = parentShown && o.activeSelf();
         if (o.getComponent<Canvas>()) {
-            canvas(o);
+            canvas(o, shown);
             return;
         }
         const Vec3 scale = o.transform().lossyScale();
@@ -58,21 +59,23 @@ struct Planner {
             if (c->isDestroyed()) continue;
             if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()); r && r->sprite()) {
                 const Vec2 size = r->sprite()->worldSize();
-                add(r->sprite().get(), size.x * sx, size.y * sy);
+                add(r->sprite().get(), size.x * sx, size.y * sy, shown && c->enabled());
             } else if (auto* t = dynamic_cast<ScrollingTexture*>(c.get()); t && t->sprite()) {
-                add(t->sprite().get(), t->size().x * sx / t->tiling().x, t->size().y * sy / t->tiling().y);
+                add(t->sprite().get(), t->size().x * sx / t->tiling().x, t->size().y * sy / t->tiling().y,
+                    shown && c->enabled());
             }
         }
-        for (auto& ch : o.children()) world(*ch);
+        for (auto& ch : o.children()) world(*ch, shown);
     }
 
-    void canvas(SceneObject& root) {
+    void canvas(SceneObject& root, bool shown) {
         const Affine2D toScreen{1, 0, 0, -1, 0, 0};
-        for (auto& ch : root.children()) widget(*ch, toScreen);
+        for (auto& ch : root.children()) widget(*ch, toScreen, shown);
     }
 
-    void widget(SceneObject& o, const Affine2D& parent) {
+    void widget(SceneObject& o, const Affine2D& parent, bool parentShown) {
         if (o.isDestroyed()) return;
+        const bool shown = parentShown && o.activeSelf();
         const Transform& t = o.transform();
         const Affine2D m = parent * Affine2D::trs({0, 0}, t.localEuler().z, t.localScale().xy());
         const RectTransform* rt = o.getComponent<RectTransform>();
@@ -82,13 +85,15 @@ struct Planner {
             if (auto* image = dynamic_cast<Image*>(c.get()); image && image->sprite()) {
                 const ImageMesh::Settings set = ImageMesh::of(*image);
                 const UiRect r = set.preserveAspect ? ImageMesh::fitted(rect, set.spriteSize) : rect;
-                add(image->sprite().get(), m.applyLinear({r.w, 0}).magnitude(), m.applyLinear({0, r.h}).magnitude());
+                add(image->sprite().get(), m.applyLinear({r.w, 0}).magnitude(), m.applyLinear({0, r.h}).magnitude(),
+                    shown && c->enabled());
             } else if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->sprite()) {
                 const float w = static_cast<float>(s->sprite()->width), h = static_cast<float>(s->sprite()->height);
-                add(s->sprite().get(), m.applyLinear({w, 0}).magnitude(), m.applyLinear({0, h}).magnitude());
+                add(s->sprite().get(), m.applyLinear({w, 0}).magnitude(), m.applyLinear({0, h}).magnitude(),
+                    shown && c->enabled());
             }
         }
-        for (auto& ch : o.children()) widget(*ch, m);
+        for (auto& ch : o.children()) widget(*ch, m, shown);
     }
 };
 

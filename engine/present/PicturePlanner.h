@@ -17,6 +17,7 @@ class SceneObject;
 struct PlannedPicture {
     const Sprite* sprite = nullptr;
     float drawnPixels = 0;  ///< the larger side on screen, as TextureCache::texture takes it
+    bool shown = false;     ///< its object and component are on: drawn from the first frame
 };
 
 class PicturePlanner {

@@ -20,6 +20,7 @@
 #include "engine/present/PicturePlanner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/StretchBuffer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldOverlay.h"
@@ -33,9 +34,11 @@ namespace eng {
 namespace {
 // Pixels of finished pictures turned into textures per frame: about one full-screen picture.
 constexpr long kUploadPixelsPerFrame = 1920L * 1080L;
-// Textures held at most (about six full-screen pictures); past that the ones drawn least
+// Textures held at most (about seven full-screen pictures); past that the ones drawn least
 // recently go, to be made again (from the disk cache in a window) if they are needed.
-constexpr size_t kTextureBudget = 48u << 20;
+constexpr size_t kTextureBudget = 56u << 20;
+// How often the pictures of the objects that live across scenes are looked up again.
+constexpr uint64_t kKeptLongerRefreshFrames = 120;
 
 // WAYHOME_PICTURE_CACHE names another folder, or "none" for no cache on disk.
 std::string pictureCacheFolder() {
@@ -64,14 +67,16 @@ RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window)
         o.exactSizes = window_->software();
         o.opaqueWithoutAlpha = window_->framePixelFormat() == SDL_PIXELFORMAT_RGB888;
         o.diskCache = pictureCacheFolder();
-        o.heldPixels = 2 * kUploadPixelsPerFrame;
+        o.heldPixels = kUploadPixelsPerFrame;
         textures_ = std::make_unique<TextureCache>(window_->renderer(), o);
         glyphs_ = std::make_unique<GlyphCache>(window_->renderer());
+        if (window_->software()) stretch_ = std::make_unique<StretchBuffer>(window_->renderer());
     }
 }
 
 RenderModule::~RenderModule() {
     // Textures belong to their renderer: free them first.
+    stretch_.reset();
     glyphs_.reset();
     textures_.reset();
     if (headlessRenderer_) SDL_DestroyRenderer(headlessRenderer_);
@@ -91,6 +96,7 @@ bool RenderModule::ensureRenderer() {
     SDL_SetRenderDrawBlendMode(headlessRenderer_, SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<TextureCache>(headlessRenderer_);
     glyphs_ = std::make_unique<GlyphCache>(headlessRenderer_);
+    stretch_ = std::make_unique<StretchBuffer>(headlessRenderer_);
     return true;
 }
 
@@ -109,6 +115,25 @@ void RenderModule::preparePictures(const std::vector<SceneObject*>& roots) {
     Camera* camera = Camera::main();
     for (const PlannedPicture& p : PicturePlanner::plan(roots, camera ? camera->orthographicSize() : 5.4f))
         textures_->prepare(*p.sprite, p.drawnPixels);
+}
+
+void RenderModule::keepSurvivorsPicturesLonger() {
+    std::vector<SceneObject*> survivors;
+    for (auto& r : engine_.world().roots())
+        if (r->survivesSceneChange()) survivors.push_back(r.get());
+    // What they draw (the diary's panel and buttons, the heads-up display, the dialogue's
+    // veil and the bubble up now), not every picture their fields could swap in.
+    std::set<std::string> drawn;
+    for (const PlannedPicture& p : PicturePlanner::plan(survivors, 5.4f)) drawn.insert(p.sprite->path);
+    textures_->keepLonger(std::move(drawn));
+}
+
+void RenderModule::finishShownPictures() {
+    if (!window_ || !textures_) return;
+    Camera* camera = Camera::main();
+    const std::vector<SceneObject*> roots = rawRoots(engine_.world().roots());
+    for (const PlannedPicture& p : PicturePlanner::plan(roots, camera ? camera->orthographicSize() : 5.4f))
+        if (p.shown) textures_->finish(*p.sprite, p.drawnPixels);
 }
 
 void RenderModule::onSceneBuilt(const std::vector<std::shared_ptr<SceneObject>>& roots) {
@@ -130,7 +155,7 @@ bool RenderModule::drawFrame() {
     textures_->uploadPrepared(kUploadPixelsPerFrame);
     SDL_Renderer* r = window_ ? window_->renderer() : headlessRenderer_;
     if (window_ && !window_->beginFrame()) return false;
-    Painter painter(r, window_ ? window_->directPixels() : headlessFrame_);
+    Painter painter(r, window_ ? window_->directPixels() : headlessFrame_, stretch_.get());
     const UiTree ui = UiTree::build(engine_.world());
     UiRenderer uiRenderer(painter, *textures_, *glyphs_);
     // A full-frame picture of the user interface (a fade, a loading cover) hides the world.
@@ -145,7 +170,10 @@ bool RenderModule::drawFrame() {
     }
     uiRenderer.draw(ui, cover.value_or(0));
     SDL_RenderFlush(r);
+    if (window_ && framesDrawn_ % kKeptLongerRefreshFrames == 0) keepSurvivorsPicturesLonger();
+    ++framesDrawn_;
     textures_->trim(kTextureBudget);
+    if (stretch_) stretch_->endFrame();
     pixelsFilled_ = painter.pixelsFilled();
     return true;
 }

@@ -3,6 +3,7 @@
 // screenshot or a benchmark asks for it), screenshots, and screen points of objects.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/EngineModule.h"
@@ -18,6 +19,7 @@ class GlyphCache;
 class TextureCache;
 class Window;
 class Painter;
+class StretchBuffer;
 
 class RenderModule : public EngineModule {
 public:
@@ -36,6 +38,9 @@ public:
 
     /// Draws the current state into the logical frame; false (logged) when it cannot.
     bool drawFrame();
+    /// In a window, makes the textures of every picture the open scene shows now (its
+    /// objects and components on), so that the first frame draws at once.
+    void finishShownPictures();
     int worldItemsDrawn() const { return world_.drawnLastFrame(); }
     /// The textures (nullptr headless before anything was drawn).
     TextureCache* textures() const { return textures_.get(); }
@@ -49,6 +54,8 @@ private:
     SDL_Surface* readFrame();
     /// Starts making the pictures of these trees at the sizes they will be drawn.
     void preparePictures(const std::vector<SceneObject*>& roots);
+    /// Tells the textures which pictures the objects that live across scenes show.
+    void keepSurvivorsPicturesLonger();
 
     Engine& engine_;
     std::unique_ptr<Window> window_;
@@ -56,10 +63,12 @@ private:
     SDL_Renderer* headlessRenderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<GlyphCache> glyphs_;
+    std::unique_ptr<StretchBuffer> stretch_;  // software renderers
     WorldRenderer world_;
     bool failed_ = false;
     bool windowInFront_ = true;  ///< what the window system last said
     double pixelsFilled_ = 0;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace eng

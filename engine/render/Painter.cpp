@@ -9,6 +9,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/MeshVertex.h"
 #include "engine/render/PixelTint.h"
+#include "engine/render/StretchBuffer.h"
 
 namespace eng {
 namespace {
@@ -39,8 +40,38 @@ private:
 // An upright picture (a rectangle on screen showing a rectangle of its texture, maybe
 // mirrored) is copied rather than drawn as triangles: it is faster, and SDL's software
 // renderer (2.26) crashes on some large textured triangles.
+// Stretching a see-through picture this large goes through the kept buffer (smaller ones cost
+// little either way).
+constexpr int kStretchThroughBuffer = 256 * 256;
+
+// Stretches `src` of the picture into the buffer as it is (no blending, no tint), then blends
+// that pixel for pixel at `dst`: what SDL's software renderer does for a stretched blended
+// copy, without the scratch surface it makes each time.
+bool stretchThenBlend(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color c,
+                      StretchBuffer& buffer) {
+    SDL_Texture* scratch = buffer.texture();
+    if (!scratch) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, scratch) != 0) return false;
+    // The same sizes SDL's software renderer works out for the copy (it truncates).
+    const SDL_Rect stretched{0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(r, texture, &src, &stretched);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetTextureColorMod(scratch, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(scratch, c.a);
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(stretched.w), static_cast<float>(stretched.h)};
+    SDL_RenderCopyF(r, scratch, &stretched, &at);
+    return true;
+}
+
 bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const Vec2* uv, int n, SDL_Color c,
-                   double& filled) {
+                   StretchBuffer* stretch, double& filled) {
     if (!texture || n < 3) return false;
     float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
     for (int i = 1; i < n; ++i) {
@@ -85,13 +116,22 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
     };
     const SDL_FRect dst{x0, y0, snapped(x1 - x0, src.w), snapped(y1 - y0, src.h)};
     const int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &mode);
+    const bool stretched = static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
+    const bool viaBuffer = stretch && flip == 0 && stretched && mode == SDL_BLENDMODE_BLEND &&
+                           dst.w * dst.h >= static_cast<float>(kStretchThroughBuffer) &&
+                           dst.w <= static_cast<float>(StretchBuffer::kWidth) &&
+                           dst.h <= static_cast<float>(StretchBuffer::kHeight);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // SDL's software renderer turns every "copy ex" into a rotation through scratch surfaces.
-    if (flip == 0)
-        SDL_RenderCopyF(r, texture, &src, &dst);
-    else
-        SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (!viaBuffer || !stretchThenBlend(r, texture, src, dst, c, *stretch)) {
+        if (flip == 0)
+            SDL_RenderCopyF(r, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     filled += static_cast<double>(std::max(0.0f, std::min(x1, 1920.0f) - std::max(x0, 0.0f))) *
               static_cast<double>(std::max(0.0f, std::min(y1, 1080.0f) - std::max(y0, 0.0f)));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -279,7 +319,7 @@ void Painter::quad(SDL_Texture* texture, const Vec2 q[4], Vec2 uv0, Vec2 uv1, Co
     if (c.a == 0) return;
     const Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
     const BlendWhileSeeThrough blend(texture, c.a);
-    if (copyIfUpright(renderer_, texture, q, uv, 4, c, filled_)) return;
+    if (copyIfUpright(renderer_, texture, q, uv, 4, c, stretch_, filled_)) return;
     if (!texture && fillRectangle(q, 4, false, color)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q[i].x, q[i].y}, c, {uv[i].x, uv[i].y}};
@@ -300,7 +340,8 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<MeshVertex>& mes
         uv.push_back(p.uv);
     }
     const BlendWhileSeeThrough blend(texture, c.a);
-    if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c, filled_)) return;
+    if (copyIfUpright(renderer_, texture, pos.data(), uv.data(), static_cast<int>(pos.size()), c, stretch_, filled_))
+        return;
     if (!texture && fillRectangle(pos.data(), static_cast<int>(pos.size()), true, color)) return;
     for (size_t i = 0; i < pos.size(); ++i) v.push_back({{pos[i].x, pos[i].y}, c, {uv[i].x, uv[i].y}});
     drawTriangles(renderer_, texture, v.data(), v.size(), filled_);

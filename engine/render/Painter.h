@@ -13,6 +13,7 @@ namespace eng {
 
 struct MeshVertex;
 struct Affine2D;
+class StretchBuffer;
 
 /// Textures whose pixels are all opaque are kept with SDL_BLENDMODE_NONE (TextureCache does
 /// that): the painter draws them without blending, and blends them only for a draw with a
@@ -26,7 +27,10 @@ public:
     /// `pixels`: the surface a software renderer draws into (the window's own pixels, an
     /// off-screen frame), or nullptr. With it, see-through plain colours (fades, veils) are
     /// blended straight into those pixels, many at a time, instead of by SDL pixel by pixel.
-    Painter(SDL_Renderer* renderer, SDL_Surface* pixels) : renderer_(renderer), pixels_(pixels) {}
+    /// `stretch`: a buffer big see-through pictures are stretched into before they are blended
+    /// (for software renderers), or nullptr.
+    Painter(SDL_Renderer* renderer, SDL_Surface* pixels, StretchBuffer* stretch = nullptr)
+        : renderer_(renderer), pixels_(pixels), stretch_(stretch) {}
 
     void clear(Color c);
     /// A quad with corners upper left, upper right, lower right, lower left (screen pixels)
@@ -51,6 +55,7 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixels_ = nullptr;
+    StretchBuffer* stretch_ = nullptr;
     double filled_ = 0;
 };
 

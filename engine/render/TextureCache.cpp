@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -69,6 +70,12 @@ SDL_Texture* TextureCache::texture(const Sprite& sprite, float drawnPixels) {
             make = steady;
         } else if (rasteriser_->pending(jobFor(sprite, exact))) {
             make = exact;  // prepared for this size: no other size is made meanwhile
+        } else if (auto it = closestSize(sprite.path, exact);
+                   it != textures_.end() && it->first.second >= exact && it->first.second <= 2 * exact) {
+            // A size that keeps changing (a picture popping in) shrinks one a little larger
+            // rather than have a new size made for every step of the way.
+            it->second.lastUsed = frame_;
+            return it->second.texture;
         }
     }
     if (auto it = textures_.find({sprite.path, bucket}); it != textures_.end()) {
@@ -77,9 +84,10 @@ SDL_Texture* TextureCache::texture(const Sprite& sprite, float drawnPixels) {
     }
     const PictureRasteriser::Job job = jobFor(sprite, make);
     if (options_.stepInWhileRasterising && options_.workers > 0)
-        if (SDL_Texture* other = anotherSize(sprite.path)) {
+        if (auto other = closestSize(sprite.path, make); other != textures_.end()) {
             rasteriser_->request(job);
-            return other;
+            other->second.lastUsed = frame_;
+            return other->second.texture;
         }
     ++thisFrame_.madeOnTheSpot;
     return store({sprite.path, make}, rasteriser_->take(job), sprite.name);
@@ -98,6 +106,15 @@ int TextureCache::steadySize(const Sprite& sprite, int size) {
     return s.frames >= options_.steadyFrames ? size : 0;
 }
 
+std::map<TextureCache::Key, TextureCache::Entry>::iterator TextureCache::closestSize(const std::string& path,
+                                                                                     int size) {
+    // The smallest size at least `size`, else the largest below it.
+    auto it = textures_.lower_bound({path, size});
+    if (it != textures_.end() && it->first.first == path) return it;
+    if (it != textures_.begin() && std::prev(it)->first.first == path) return std::prev(it);
+    return textures_.end();
+}
+
 SDL_Texture* TextureCache::anotherSize(const std::string& path) const {
     auto it = textures_.lower_bound({path, 0});
     return it != textures_.end() && it->first.first == path ? it->second.texture : nullptr;
@@ -109,6 +126,13 @@ void TextureCache::prepare(const Sprite& sprite, float drawnPixels) {
     if (textures_.count({sprite.path, bucket})) return;
     names_.emplace(sprite.path, sprite.name);
     rasteriser_->request(jobFor(sprite, bucket));
+}
+
+void TextureCache::finish(const Sprite& sprite, float drawnPixels) {
+    if (sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return;
+    const int bucket = exactSizesFor(sprite) ? exactSize(drawnPixels) : bucketFor(sprite, drawnPixels);
+    if (textures_.count({sprite.path, bucket})) return;
+    store({sprite.path, bucket}, rasteriser_->take(jobFor(sprite, bucket)), sprite.name);
 }
 
 void TextureCache::uploadPrepared(long pixelBudget) {
@@ -166,11 +190,19 @@ bool TextureCache::holds(const std::string& path) const { return anotherSize(pat
 
 void TextureCache::trim(size_t budget) {
     while (bytes_ > budget) {
+        // The texture drawn least recently, not drawn in this frame or the last; those kept
+        // longer count as drawn after all the others.
         auto oldest = textures_.end();
-        for (auto it = textures_.begin(); it != textures_.end(); ++it)
-            if (it->second.lastUsed + 1 < frame_ &&
-                (oldest == textures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        bool oldestKept = false;
+        for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+            if (it->second.lastUsed + 1 >= frame_) continue;
+            const bool kept = keptLonger_.count(it->first.first) > 0;
+            if (oldest == textures_.end() || (oldestKept && !kept) ||
+                (oldestKept == kept && it->second.lastUsed < oldest->second.lastUsed)) {
                 oldest = it;
+                oldestKept = kept;
+            }
+        }
         if (oldest == textures_.end()) return;  // everything is in use
         opaque_.erase(oldest->second.texture);
         bytes_ -= oldest->second.bytes;

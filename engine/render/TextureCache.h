@@ -60,6 +60,9 @@ public:
     bool isOpaque(SDL_Texture* texture) const;
     /// Starts making the texture for that size in the background, if it is not there yet.
     void prepare(const Sprite& sprite, float drawnPixels);
+    /// Makes the texture `prepare` asked for now, if it is not there yet (waiting for the
+    /// worker that has it, or making it on this thread).
+    void finish(const Sprite& sprite, float drawnPixels);
     /// Turns pictures the workers finished into textures, about `pixelBudget` pixels of
     /// them (at least one picture); call once a frame on the renderer's thread.
     void uploadPrepared(long pixelBudget);
@@ -83,6 +86,9 @@ public:
     void trim(size_t bytes);
     /// Releases every texture whose picture file is not in `keep`.
     void releaseExcept(const std::set<std::string>& keepPaths);
+    /// Textures of these picture files (those of the objects that live across scenes: the
+    /// diary, the dialogue box) are trimmed only once no other texture can go.
+    void keepLonger(std::set<std::string> paths) { keptLonger_ = std::move(paths); }
 
     /// The rasterisation size for a drawn size: steps of about 19 % (2^(1/4)) between 8 and
     /// 4096 pixels, always at least the drawn size (up to the cap), so pictures stay sharp.
@@ -110,6 +116,8 @@ private:
     static PictureRasteriser::Job jobFor(const Sprite& sprite, int bucket);
     SDL_Texture* store(const Key& key, PictureRasteriser::Result r, const std::string& spriteName);
     SDL_Texture* anotherSize(const std::string& path) const;
+    /// The texture of `path` nearest above `size` (else the largest below it), or end().
+    std::map<Key, Entry>::iterator closestSize(const std::string& path, int size);
     /// With exact sizes: the exact size to make for a picture drawn `size` large now, once
     /// that size has held long enough (0 while it has not).
     int steadySize(const Sprite& sprite, int size);
@@ -128,6 +136,7 @@ private:
         int frames = 0;
     };
     std::map<std::string, Steady> steady_;  // by picture file, with exact sizes
+    std::set<std::string> keptLonger_;
     size_t bytes_ = 0;
     uint64_t frame_ = 1;
     FrameWork thisFrame_;

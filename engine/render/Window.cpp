@@ -99,6 +99,12 @@ std::unique_ptr<Window> Window::open(bool windowed, std::string& error) {
     // A software renderer draws straight into a window of the frame's size; the frame
     // texture is made when the window has another size.
     if (!w->software_ && !w->makeFrame(error)) return nullptr;
+    if (w->software_) {
+        // Black at once, and the window's pixels touched (mapped in) before the first frame.
+        SDL_SetRenderDrawColor(w->renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(w->renderer_);
+        SDL_RenderPresent(w->renderer_);
+    }
     if (!windowed && known)
         Log::info("full screen on a " + std::to_string(display.w) + " x " + std::to_string(display.h) +
                   " display: window " + std::to_string(width) + " x " + std::to_string(height));

@@ -10,6 +10,7 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/MeshVertex.h"
 #include "engine/render/Painter.h"
+#include "engine/render/StretchBuffer.h"
 
 namespace {
 
@@ -101,6 +102,52 @@ TEST(Painter, BlendingStraightIntoThePixelsGivesSdlsOwnPixels) {
                     ASSERT_EQ(static_cast<Uint32*>(ours.frame->pixels)[i], static_cast<Uint32*>(sdl.frame->pixels)[i])
                         << "format " << SDL_GetPixelFormatName(format) << ", alpha " << a << ", pixel " << i;
             }
+}
+
+TEST(Painter, ABigSeeThroughPictureStretchedThroughTheBufferGivesSdlsOwnPixels) {
+    Uint32 seed = 777;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    struct Case {
+        const char* scaling;
+        eng::Vec2 at, size;
+        eng::Color tint;
+    } cases[] = {
+        {"linear", {10.4f, 7.7f}, {300.6f, 251.2f}, {1, 1, 1, 1}},
+        {"linear", {-20, -10}, {340, 280}, {0.8f, 0.5f, 1, 0.6f}},
+        {"nearest", {3, 4}, {287, 263}, {1, 0.9f, 0.7f, 0.8f}},
+    };
+    for (const Case& c : cases) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, c.scaling);
+        Canvas sdl(SDL_PIXELFORMAT_ARGB8888, 400, 300), ours(SDL_PIXELFORMAT_ARGB8888, 400, 300);
+        ASSERT_TRUE(sdl.renderer && ours.renderer);
+        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 100, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < 100 * 60; ++i) static_cast<Uint32*>(art->pixels)[i] = next();
+        for (int i = 0; i < 400 * 300; ++i) {
+            const Uint32 v = next() | 0xff000000u;
+            static_cast<Uint32*>(sdl.frame->pixels)[i] = v;
+            static_cast<Uint32*>(ours.frame->pixels)[i] = v;
+        }
+        SDL_Texture* a = SDL_CreateTextureFromSurface(sdl.renderer, art);
+        SDL_Texture* b = SDL_CreateTextureFromSurface(ours.renderer, art);
+        SDL_FreeSurface(art);
+        ASSERT_TRUE(a && b);
+        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(b, SDL_BLENDMODE_BLEND);
+        const eng::Vec2 q[4] = {c.at, {c.at.x + c.size.x, c.at.y}, c.at + c.size, {c.at.x, c.at.y + c.size.y}};
+        eng::StretchBuffer buffer(ours.renderer);
+        eng::Painter(sdl.renderer).quad(a, q, {0, 0}, {1, 1}, c.tint);
+        eng::Painter(ours.renderer, nullptr, &buffer).quad(b, q, {0, 0}, {1, 1}, c.tint);
+        EXPECT_TRUE(buffer.held()) << "a picture this big goes through the buffer";
+        SDL_RenderFlush(sdl.renderer);
+        SDL_RenderFlush(ours.renderer);
+        int differ = 0;
+        for (int i = 0; i < 400 * 300; ++i)
+            differ += static_cast<Uint32*>(ours.frame->pixels)[i] != static_cast<Uint32*>(sdl.frame->pixels)[i];
+        EXPECT_EQ(differ, 0) << c.scaling << " at " << c.at.x << "," << c.at.y;
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
 }  // namespace
