@@ -36,7 +36,9 @@ TEST(PixelBlockPool, AFreedLargeBlockIsHandedOutAgainForARequestItFits) {
         void* b = PixelBlockPool::allocateZeroed(1, c.asked);
         ASSERT_TRUE(b);
         EXPECT_EQ(PixelBlockPool::reuses() - before, c.reused ? 1u : 0u) << c.freed << " for " << c.asked;
-        if (c.reused) EXPECT_EQ(a, b) << c.freed << " for " << c.asked;
+        if (c.reused) {
+            EXPECT_EQ(a, b) << c.freed << " for " << c.asked;
+        }
         const auto* bytes = static_cast<const unsigned char*>(b);
         EXPECT_EQ(bytes[0], 0);
         EXPECT_EQ(bytes[c.asked - 1], 0) << "zeroed even when reused";
