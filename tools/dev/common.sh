@@ -30,12 +30,14 @@ wh_install_packages() {
 # wh_build DIR [cmake options...]
 wh_build() {
   local dir="$1"; shift
-  local launcher=()
-  # ccache, where installed, makes rebuilds in several checkouts of the tree cheap.
-  if command -v ccache >/dev/null; then
+  local opts=(-DWH_PCH=ON)
+  # ccache, where installed, makes rebuilds in several checkouts of the tree cheap; it cannot
+  # share precompiled headers between checkouts, so they are only used without it (a build
+  # from nothing, as in CI, is about a fifth quicker with them).
+  if command -v ccache >/dev/null && [ -z "${CCACHE_DISABLE:-}" ]; then
     export CCACHE_BASEDIR="$WH_ROOT"
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    opts=(-DWH_PCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S "$WH_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
+  cmake -S "$WH_ROOT" -B "$dir" -G Ninja "${opts[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }

@@ -19,7 +19,7 @@ export CC=clang-14 CXX=clang++-14 SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$WH_ROOT/tools/dev/lsan.supp:print_suppressions=0
 out="$WH_ROOT/build-fuzz"
-wh_build "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWH_FUZZ=ON -DWH_BUILD_TESTS=OFF -DWH_BUILD_BENCH=OFF
+wh_build "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWH_FUZZ=ON -DWH_BUILD_TESTS=OFF -DWH_BUILD_BENCH=OFF -DWH_PCH=OFF
 
 failed=0
 for t in "${targets[@]}"; do
