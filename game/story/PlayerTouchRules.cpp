@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
 #include "game/explore/Player.h"
 #include "game/story/StorySceneManager.h"
 
@@ -46,7 +47,11 @@ bool PlayerTouchRules::apply(const std::string& sceneName) {
 }
 
 void PlayerTouchRules::install() {
-    Player::touchRule = [] { apply(eng::Engine::current().scenes().activeSceneName()); };
+    // A touch on the child that brings no monologue now still answers.
+    Player::touchRule = [] {
+        if (!apply(eng::Engine::current().scenes().activeSceneName()))
+            if (GameManager* gm = GameManager::instance.get()) gm->NotNow();
+    };
 }
 
 }  // namespace game

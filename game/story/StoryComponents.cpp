@@ -5,6 +5,7 @@
 #include "game/story/ShowWith.h"
 #include "game/story/Story_DogCtrl.h"
 #include "game/story/WaitingTarget.h"
+#include "game/story/WalkingOffTap.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void registerStoryComponents() {
     ShowWith::describe();
     WaitingTarget::describe();
     NotNowTap::describe();
+    WalkingOffTap::describe();
     PlayerTouchRules::install();
 }
 

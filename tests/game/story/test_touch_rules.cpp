@@ -1,6 +1,8 @@
 // The child's touch rules: one table for every story scene.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioModule.h"
+#include "game/explore/Player.h"
 #include "game/story/PlayerTouchRules.h"
 #include "game/story/story0/Story0_GameManager.h"
 #include "support/TestEngine.h"
@@ -8,8 +10,8 @@
 namespace {
 
 // A scene with a manager object of the given name and the three player-clicked objects.
-std::string sceneWithManager(const std::string& managerName) {
-    return R"({"objects": [
+std::string sceneWithManager(const std::string& managerName, const std::string& more = "") {
+    return R"({"objects": [)" + more + R"(
       {"name": "A**", "children": [{"name": "A*"}]},
       {"name": "Clicked0", "active": false}, {"name": "Clicked1", "active": false}, {"name": "Clicked2", "active": false},
       {"name": ")" +
@@ -57,6 +59,24 @@ TEST(TouchRules, ThePrologueRowNeedsWalkingOn) {
     t.world().findPath("A**/A*")->setActive(false);
     game::PlayerTouchRules::apply("Story0-1");
     EXPECT_FALSE(t.world().findPath("Clicked0")->activeSelf());
+}
+
+// A touch on the child answers: with the monologue where the row says so, else with the
+// gentle "not now" sound.
+TEST(TouchRules, ATouchThatBringsNoMonologueAnswersWithTheGentleSound) {
+    test::TestEngine t(test::TestEngineOptions{.withPresentation = true});
+    t.openScene("Story1-1", sceneWithManager("Story1-1Mgr", R"({"prefab": "Managers"},)"));
+    t.frames(1);
+    game::PlayerTouchRules::install();
+    auto* m = t.world().find("Story1-1Mgr")->getComponent<game::Story0_GameManager>();
+    auto gentle = [&t] { return t.engine().module<eng::AudioModule>()->recorder().plays("not_now"); };
+    m->eventCnt = 2;
+    game::Player::touchRule();
+    EXPECT_TRUE(t.world().findPath("Clicked1")->activeSelf());
+    EXPECT_EQ(gentle(), 0);
+    m->eventCnt = 3;
+    game::Player::touchRule();
+    EXPECT_EQ(gentle(), 1);
 }
 
 }  // namespace
