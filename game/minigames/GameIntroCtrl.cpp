@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/GameManager.h"
 
 namespace game {
 
@@ -20,7 +21,14 @@ void GameIntroCtrl::beforeFirstFrame() {
     isIntroEnd = false;
 }
 
-void GameIntroCtrl::CountDownStart() { startSequence(Prolong(), "Prolong"); }
+void GameIntroCtrl::CountDownStart() {
+    // Once the count runs, a tap on the card can start nothing: it still answers.
+    if (isClicked) {
+        if (GameManager* gm = GameManager::instance.get()) gm->NotNow();
+        return;
+    }
+    startSequence(Prolong(), "Prolong");
+}
 
 eng::Sequence GameIntroCtrl::Prolong() {
     co_await eng::waitRealSeconds(kTouchSettleSeconds);
