@@ -135,7 +135,11 @@ void CreditManager::beforeFirstFrame() {
 void CreditManager::frameTick() {
     const eng::Input& in = engine().input();
     if (!in.anyKeyDown()) return;
-    if (GameManager::instance && GameManager::instance->isCredit) return;
+    // After the story the roll is watched to its end; a tap still answers.
+    if (GameManager::instance && GameManager::instance->isCredit) {
+        if (in.mouseButtonDown(0)) GameManager::instance->NotNow();
+        return;
+    }
     engine().scenes().loadScene("MainScene");
 }
 
