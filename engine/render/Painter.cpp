@@ -119,10 +119,12 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture, &mode);
     const bool stretched = static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
+    // Only a picture wholly inside the frame: SDL clips one reaching past it before
+    // stretching, which the buffer would not.
     const bool viaBuffer = stretch && flip == 0 && stretched && mode == SDL_BLENDMODE_BLEND &&
-                           dst.w * dst.h >= static_cast<float>(kStretchThroughBuffer) &&
-                           dst.w <= static_cast<float>(StretchBuffer::kWidth) &&
-                           dst.h <= static_cast<float>(StretchBuffer::kHeight);
+                           dst.w * dst.h >= static_cast<float>(kStretchThroughBuffer) && dst.x >= 0 && dst.y >= 0 &&
+                           dst.x + dst.w <= static_cast<float>(StretchBuffer::kWidth) &&
+                           dst.y + dst.h <= static_cast<float>(StretchBuffer::kHeight);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // SDL's software renderer turns every "copy ex" into a rotation through scratch surfaces.

@@ -111,10 +111,11 @@ TEST(Painter, ABigSeeThroughPictureStretchedThroughTheBufferGivesSdlsOwnPixels) 
         const char* scaling;
         eng::Vec2 at, size;
         eng::Color tint;
+        bool viaBuffer;  // one reaching past the frame is left to SDL, which clips it first
     } cases[] = {
-        {"linear", {10.4f, 7.7f}, {300.6f, 251.2f}, {1, 1, 1, 1}},
-        {"linear", {-20, -10}, {340, 280}, {0.8f, 0.5f, 1, 0.6f}},
-        {"nearest", {3, 4}, {287, 263}, {1, 0.9f, 0.7f, 0.8f}},
+        {"linear", {10.4f, 7.7f}, {300.6f, 251.2f}, {1, 1, 1, 1}, true},
+        {"linear", {-20, -10}, {340, 280}, {0.8f, 0.5f, 1, 0.6f}, false},
+        {"nearest", {3, 4}, {287, 263}, {1, 0.9f, 0.7f, 0.8f}, true},
     };
     for (const Case& c : cases) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, c.scaling);
@@ -137,7 +138,7 @@ TEST(Painter, ABigSeeThroughPictureStretchedThroughTheBufferGivesSdlsOwnPixels) 
         eng::StretchBuffer buffer(ours.renderer);
         eng::Painter(sdl.renderer).quad(a, q, {0, 0}, {1, 1}, c.tint);
         eng::Painter(ours.renderer, nullptr, &buffer).quad(b, q, {0, 0}, {1, 1}, c.tint);
-        EXPECT_TRUE(buffer.held()) << "a picture this big goes through the buffer";
+        EXPECT_EQ(buffer.held(), c.viaBuffer) << c.scaling << " at " << c.at.x << "," << c.at.y;
         SDL_RenderFlush(sdl.renderer);
         SDL_RenderFlush(ours.renderer);
         int differ = 0;
