@@ -101,7 +101,10 @@ bool TextureCache::exactSizesFor(const Sprite& sprite) const {
 int TextureCache::steadySize(const Sprite& sprite, int size) {
     Steady& s = steady_[sprite.path];
     if (s.lastFrame == frame_) return 0;  // drawn twice in a frame: counted once
-    s.frames = s.size == size && s.lastFrame + 1 == frame_ ? s.frames + 1 : 1;
+    // Frames of an animation are drawn in turns: a size counts as held while the picture is
+    // drawn at nothing else and comes back within half a second.
+    constexpr uint64_t kGapFrames = 30;
+    s.frames = s.size == size && frame_ - s.lastFrame <= kGapFrames ? s.frames + 1 : 1;
     s.size = size;
     s.lastFrame = frame_;
     return s.frames >= options_.steadyFrames ? size : 0;

@@ -33,7 +33,8 @@ public:
         /// A folder for finished pixels that outlives the process ("" for none).
         std::string diskCache;
         /// Pictures are made at exactly the size they are prepared for, or drawn at for a
-        /// while (a size held for `steadyFrames` frames in a row), so that they are copied
+        /// while (a size held for `steadyFrames` draws, each within half a second of the last:
+        /// an animation's pictures are drawn in turns), so that they are copied
         /// pixel for pixel; sizes that keep changing (a pulsing picture) use the size steps.
         /// For software renderers, which pay for every scaled pixel: a picture's size cap
         /// (`maxRasterSize`, for renderers that scale for free) is not used then. Needs workers.

@@ -260,6 +260,15 @@ TEST(TextureCache, WithExactSizesPicturesAreMadeAtTheSizeTheyArePreparedForOrHel
         cache.beginFrame();
         EXPECT_EQ(widthOf(cache.texture(*full, 150)), 150);
 
+        // An animation's picture, drawn at 120 every third frame (others in between): held too.
+        for (int i = 0; i < 9; ++i) {
+            cache.beginFrame();
+            if (i % 3 == 0) cache.texture(*full, 120);
+        }
+        cache.finishPrepared();
+        cache.beginFrame();
+        EXPECT_EQ(widthOf(cache.texture(*full, 120)), 120);
+
         // A size that keeps changing (a pulsing picture) is made at the size steps only.
         for (int size = 200; size < 260; size += 6) {
             cache.beginFrame();
@@ -272,7 +281,7 @@ TEST(TextureCache, WithExactSizesPicturesAreMadeAtTheSizeTheyArePreparedForOrHel
                       eng::TextureCache::sizeBucket(static_cast<float>(size)))
                 << size;
         }
-        EXPECT_EQ(cache.textureCount(), 5u) << "100, 150 (and 153, its step, asked for before 150 held), 216, 256";
+        EXPECT_EQ(cache.textureCount(), 6u) << "100, 120, 150 (and 153, its step, asked for before 150 held), 216, 256";
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(frame);
