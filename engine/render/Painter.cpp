@@ -70,6 +70,19 @@ bool stretchThenBlend(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src
     return true;
 }
 
+// A picture mirrored top to bottom at its own size (a reflection in water) is copied row by
+// row, its bottom row first, skipping the rows off the frame: SDL's software renderer would
+// turn the whole picture through scratch surfaces (a rotation), some twenty times slower.
+void copyRowsUpsideDown(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    for (int i = 0; i < src.h; ++i) {
+        const float y = dst.y + static_cast<float>(i);
+        if (y + 1 <= 0 || y >= static_cast<float>(StretchBuffer::kHeight)) continue;
+        const SDL_Rect row{src.x, src.y + src.h - 1 - i, src.w, 1};
+        const SDL_FRect at{dst.x, y, static_cast<float>(src.w), 1};
+        SDL_RenderCopyF(r, texture, &row, &at);
+    }
+}
+
 bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const Vec2* uv, int n, SDL_Color c,
                    StretchBuffer* stretch, double& filled) {
     if (!texture || n < 3) return false;
@@ -109,10 +122,10 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
                        std::max(1, static_cast<int>(std::lround((su1 - su0) * static_cast<float>(tw)))),
                        std::max(1, static_cast<int>(std::lround((sv1 - sv0) * static_cast<float>(th))))};
     // A picture made for its size on screen is copied pixel for pixel (a software renderer
-    // then copies rows instead of resampling): a size within a pixel of the texture's is the
-    // texture's.
+    // then copies rows instead of resampling): a size within two pixels of the texture's is
+    // the texture's (a picture's other side is rounded from its larger one).
     auto snapped = [](float drawn, int texels) {
-        return std::abs(drawn - static_cast<float>(texels)) < 1.0f ? static_cast<float>(texels) : drawn;
+        return std::abs(drawn - static_cast<float>(texels)) < 2.0f ? static_cast<float>(texels) : drawn;
     };
     const SDL_FRect dst{x0, y0, snapped(x1 - x0, src.w), snapped(y1 - y0, src.h)};
     const int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vT > vB ? SDL_FLIP_VERTICAL : 0);
@@ -131,6 +144,8 @@ bool copyIfUpright(SDL_Renderer* r, SDL_Texture* texture, const Vec2* pos, const
     if (!viaBuffer || !stretchThenBlend(r, texture, src, dst, c, *stretch)) {
         if (flip == 0)
             SDL_RenderCopyF(r, texture, &src, &dst);
+        else if (stretch && flip == SDL_FLIP_VERTICAL && !stretched)
+            copyRowsUpsideDown(r, texture, src, dst);
         else
             SDL_RenderCopyExF(r, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }

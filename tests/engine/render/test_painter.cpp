@@ -151,4 +151,35 @@ TEST(Painter, ABigSeeThroughPictureStretchedThroughTheBufferGivesSdlsOwnPixels) 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
+TEST(Painter, APictureMirroredTopToBottomIsCopiedRowByRowAsSdlWouldDrawIt) {
+    Uint32 seed = 4242;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const eng::Vec2 at : {eng::Vec2{7, 5}, eng::Vec2{-13, -21}, eng::Vec2{30, 250}}) {
+        Canvas sdl(SDL_PIXELFORMAT_ARGB8888, 200, 300), ours(SDL_PIXELFORMAT_ARGB8888, 200, 300);
+        ASSERT_TRUE(sdl.renderer && ours.renderer);
+        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < 120 * 80; ++i) static_cast<Uint32*>(art->pixels)[i] = next();
+        SDL_Texture* a = SDL_CreateTextureFromSurface(sdl.renderer, art);
+        SDL_Texture* b = SDL_CreateTextureFromSurface(ours.renderer, art);
+        SDL_FreeSurface(art);
+        ASSERT_TRUE(a && b);
+        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(b, SDL_BLENDMODE_BLEND);
+        const SDL_Rect whole{static_cast<int>(at.x), static_cast<int>(at.y), 120, 80};
+        SDL_RenderCopyEx(sdl.renderer, a, nullptr, &whole, 0, nullptr, SDL_FLIP_VERTICAL);
+        // The picture's top edge shows its bottom row: v runs from 1 at the top to 0.
+        const eng::Vec2 q[4] = {at, {at.x + 120, at.y}, {at.x + 120, at.y + 80}, {at.x, at.y + 80}};
+        eng::StretchBuffer buffer(ours.renderer);
+        eng::Painter(ours.renderer, nullptr, &buffer).quad(b, q, {0, 1}, {1, 0}, {1, 1, 1, 1});
+        SDL_RenderFlush(sdl.renderer);
+        SDL_RenderFlush(ours.renderer);
+        int differ = 0;
+        for (int i = 0; i < 200 * 300; ++i)
+            differ += static_cast<Uint32*>(ours.frame->pixels)[i] != static_cast<Uint32*>(sdl.frame->pixels)[i];
+        EXPECT_EQ(differ, 0) << "at " << at.x << "," << at.y;
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
+    }
+}
+
 }  // namespace
