@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Affine2D.h"
@@ -30,6 +32,32 @@ struct Canvas {
     Uint32 at(int x, int y) {
         SDL_RenderFlush(renderer);
         return static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] & 0xffffffu;
+    }
+};
+
+// The same drawing done twice, SDL's own way and the painter's, to compare pixel for pixel.
+struct SideBySide {
+    Canvas sdl, ours;
+    SideBySide(int w, int h) : sdl(SDL_PIXELFORMAT_ARGB8888, w, h), ours(SDL_PIXELFORMAT_ARGB8888, w, h) {}
+    /// One picture of random see-through pixels, as a texture of each renderer.
+    std::pair<SDL_Texture*, SDL_Texture*> picture(int w, int h, const std::function<Uint32()>& next) {
+        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < w * h; ++i) static_cast<Uint32*>(art->pixels)[i] = next();
+        SDL_Texture* a = SDL_CreateTextureFromSurface(sdl.renderer, art);
+        SDL_Texture* b = SDL_CreateTextureFromSurface(ours.renderer, art);
+        SDL_FreeSurface(art);
+        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(b, SDL_BLENDMODE_BLEND);
+        return {a, b};
+    }
+    /// Pixels that differ between the two frames, once both have drawn everything.
+    int differing() {
+        SDL_RenderFlush(sdl.renderer);
+        SDL_RenderFlush(ours.renderer);
+        int n = 0;
+        for (int i = 0; i < sdl.frame->w * sdl.frame->h; ++i)
+            n += static_cast<Uint32*>(ours.frame->pixels)[i] != static_cast<Uint32*>(sdl.frame->pixels)[i];
+        return n;
     }
 };
 
@@ -119,32 +147,22 @@ TEST(Painter, ABigSeeThroughPictureStretchedThroughTheBufferGivesSdlsOwnPixels) 
     };
     for (const Case& c : cases) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, c.scaling);
-        Canvas sdl(SDL_PIXELFORMAT_ARGB8888, 400, 300), ours(SDL_PIXELFORMAT_ARGB8888, 400, 300);
+        SideBySide two(400, 300);
+        Canvas &sdl = two.sdl, &ours = two.ours;
         ASSERT_TRUE(sdl.renderer && ours.renderer);
-        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 100, 60, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < 100 * 60; ++i) static_cast<Uint32*>(art->pixels)[i] = next();
+        auto [a, b] = two.picture(100, 60, next);
+        ASSERT_TRUE(a && b);
         for (int i = 0; i < 400 * 300; ++i) {
             const Uint32 v = next() | 0xff000000u;
             static_cast<Uint32*>(sdl.frame->pixels)[i] = v;
             static_cast<Uint32*>(ours.frame->pixels)[i] = v;
         }
-        SDL_Texture* a = SDL_CreateTextureFromSurface(sdl.renderer, art);
-        SDL_Texture* b = SDL_CreateTextureFromSurface(ours.renderer, art);
-        SDL_FreeSurface(art);
-        ASSERT_TRUE(a && b);
-        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(b, SDL_BLENDMODE_BLEND);
         const eng::Vec2 q[4] = {c.at, {c.at.x + c.size.x, c.at.y}, c.at + c.size, {c.at.x, c.at.y + c.size.y}};
         eng::StretchBuffer buffer(ours.renderer);
         eng::Painter(sdl.renderer).quad(a, q, {0, 0}, {1, 1}, c.tint);
         eng::Painter(ours.renderer, nullptr, &buffer).quad(b, q, {0, 0}, {1, 1}, c.tint);
         EXPECT_EQ(buffer.held(), c.viaBuffer) << c.scaling << " at " << c.at.x << "," << c.at.y;
-        SDL_RenderFlush(sdl.renderer);
-        SDL_RenderFlush(ours.renderer);
-        int differ = 0;
-        for (int i = 0; i < 400 * 300; ++i)
-            differ += static_cast<Uint32*>(ours.frame->pixels)[i] != static_cast<Uint32*>(sdl.frame->pixels)[i];
-        EXPECT_EQ(differ, 0) << c.scaling << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(two.differing(), 0) << c.scaling << " at " << c.at.x << "," << c.at.y;
         SDL_DestroyTexture(a);
         SDL_DestroyTexture(b);
     }
@@ -155,28 +173,17 @@ TEST(Painter, APictureMirroredTopToBottomIsCopiedRowByRowAsSdlWouldDrawIt) {
     Uint32 seed = 4242;
     auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
     for (const eng::Vec2 at : {eng::Vec2{7, 5}, eng::Vec2{-13, -21}, eng::Vec2{30, 250}}) {
-        Canvas sdl(SDL_PIXELFORMAT_ARGB8888, 200, 300), ours(SDL_PIXELFORMAT_ARGB8888, 200, 300);
-        ASSERT_TRUE(sdl.renderer && ours.renderer);
-        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int i = 0; i < 120 * 80; ++i) static_cast<Uint32*>(art->pixels)[i] = next();
-        SDL_Texture* a = SDL_CreateTextureFromSurface(sdl.renderer, art);
-        SDL_Texture* b = SDL_CreateTextureFromSurface(ours.renderer, art);
-        SDL_FreeSurface(art);
+        SideBySide two(200, 300);
+        ASSERT_TRUE(two.sdl.renderer && two.ours.renderer);
+        auto [a, b] = two.picture(120, 80, next);
         ASSERT_TRUE(a && b);
-        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureBlendMode(b, SDL_BLENDMODE_BLEND);
         const SDL_Rect whole{static_cast<int>(at.x), static_cast<int>(at.y), 120, 80};
-        SDL_RenderCopyEx(sdl.renderer, a, nullptr, &whole, 0, nullptr, SDL_FLIP_VERTICAL);
+        SDL_RenderCopyEx(two.sdl.renderer, a, nullptr, &whole, 0, nullptr, SDL_FLIP_VERTICAL);
         // The picture's top edge shows its bottom row: v runs from 1 at the top to 0.
         const eng::Vec2 q[4] = {at, {at.x + 120, at.y}, {at.x + 120, at.y + 80}, {at.x, at.y + 80}};
-        eng::StretchBuffer buffer(ours.renderer);
-        eng::Painter(ours.renderer, nullptr, &buffer).quad(b, q, {0, 1}, {1, 0}, {1, 1, 1, 1});
-        SDL_RenderFlush(sdl.renderer);
-        SDL_RenderFlush(ours.renderer);
-        int differ = 0;
-        for (int i = 0; i < 200 * 300; ++i)
-            differ += static_cast<Uint32*>(ours.frame->pixels)[i] != static_cast<Uint32*>(sdl.frame->pixels)[i];
-        EXPECT_EQ(differ, 0) << "at " << at.x << "," << at.y;
+        eng::StretchBuffer buffer(two.ours.renderer);
+        eng::Painter(two.ours.renderer, nullptr, &buffer).quad(b, q, {0, 1}, {1, 0}, {1, 1, 1, 1});
+        EXPECT_EQ(two.differing(), 0) << "at " << at.x << "," << at.y;
         SDL_DestroyTexture(a);
         SDL_DestroyTexture(b);
     }
