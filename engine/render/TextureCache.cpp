@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 #include <limits>
 
@@ -124,9 +123,13 @@ SDL_Texture* TextureCache::anotherSize(const std::string& path) const {
     return it != textures_.end() && it->first.first == path ? it->second.texture : nullptr;
 }
 
+int TextureCache::preparedSize(const Sprite& sprite, float drawnPixels) const {
+    return exactSizesFor(sprite) ? exactSize(drawnPixels) : bucketFor(sprite, drawnPixels);
+}
+
 void TextureCache::prepare(const Sprite& sprite, float drawnPixels) {
     if (options_.workers <= 0 || sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return;
-    const int bucket = exactSizesFor(sprite) ? exactSize(drawnPixels) : bucketFor(sprite, drawnPixels);
+    const int bucket = preparedSize(sprite, drawnPixels);
     if (textures_.count({sprite.path, bucket})) return;
     names_.emplace(sprite.path, sprite.name);
     rasteriser_->request(jobFor(sprite, bucket));
@@ -134,7 +137,7 @@ void TextureCache::prepare(const Sprite& sprite, float drawnPixels) {
 
 void TextureCache::finish(const Sprite& sprite, float drawnPixels) {
     if (sprite.width <= 0 || sprite.height <= 0 || failed_.count(sprite.path)) return;
-    const int bucket = exactSizesFor(sprite) ? exactSize(drawnPixels) : bucketFor(sprite, drawnPixels);
+    const int bucket = preparedSize(sprite, drawnPixels);
     if (textures_.count({sprite.path, bucket})) return;
     store({sprite.path, bucket}, rasteriser_->take(jobFor(sprite, bucket)), sprite.name);
 }

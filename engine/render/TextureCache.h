@@ -123,6 +123,8 @@ private:
     /// that size has held long enough (0 while it has not).
     int steadySize(const Sprite& sprite, int size);
     bool exactSizesFor(const Sprite& sprite) const;
+    /// The size prepare() and finish() make a picture drawn `drawnPixels` large at.
+    int preparedSize(const Sprite& sprite, float drawnPixels) const;
 
     SDL_Renderer* renderer_;
     Options options_;
